@@ -1,5 +1,6 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/audio/AudioManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -16,6 +17,7 @@ void RunFrame(float seconds) {
 
 void ResetEngine() {
     SceneRuntime::Instance().Reset();
+    AudioManager::Shutdown();
     Clock::Reset();
 }
 
