@@ -22,7 +22,7 @@ struct State {
     std::map<std::string, GroupEntry, std::less<>> groups;
     std::vector<std::string> groupNames{reservedNames.begin(), reservedNames.end()};
     std::vector<Playlist> playlists;
-    std::unique_ptr<Mixer> mixer; ///< Empty when there is no device.
+    std::unique_ptr<Mixer> mixer;  ///< Empty when there is no device.
     std::string currentPlaylist;
     float masterVolume = 1;
     float playlistMasterVolume = 1;
@@ -64,7 +64,7 @@ const Playlist* FindPlaylist(std::string_view name) {
     return found == state.playlists.end() ? nullptr : &*found;
 }
 
-} // namespace
+}  // namespace
 
 void Initialize(const std::filesystem::path& folder, AudioOutput output) {
     Shutdown();
@@ -84,17 +84,29 @@ void Initialize(const std::filesystem::path& folder, AudioOutput output) {
     }
 }
 
-void Shutdown() { state = State{}; }
+void Shutdown() {
+    state = State{};
+}
 
-bool SoundsReady() { return state.ready; }
+bool SoundsReady() {
+    return state.ready;
+}
 
-bool HasDevice() { return state.mixer != nullptr; }
+bool HasDevice() {
+    return state.mixer != nullptr;
+}
 
-const std::vector<std::string>& GroupNames() { return state.groupNames; }
+const std::vector<std::string>& GroupNames() {
+    return state.groupNames;
+}
 
-bool HasGroup(std::string_view group) { return state.groups.contains(group); }
+bool HasGroup(std::string_view group) {
+    return state.groups.contains(group);
+}
 
-bool HasPlaylist(std::string_view playlist) { return FindPlaylist(playlist) != nullptr; }
+bool HasPlaylist(std::string_view playlist) {
+    return FindPlaylist(playlist) != nullptr;
+}
 
 bool PlaySound(std::string_view group, float volume, std::optional<float> pitch) {
     return Play(group, volume, pitch, std::nullopt);
@@ -120,16 +132,22 @@ void StopAllPlaylists() {
     if (state.mixer) state.mixer->FadeOutMusic();
 }
 
-const std::string& CurrentPlaylist() { return state.currentPlaylist; }
+const std::string& CurrentPlaylist() {
+    return state.currentPlaylist;
+}
 
-float MasterVolume() { return state.masterVolume; }
+float MasterVolume() {
+    return state.masterVolume;
+}
 
 void SetMasterVolume(float volume) {
     state.masterVolume = std::clamp(volume, 0.0f, 1.0f);
     if (state.mixer) state.mixer->SetMasterVolume(state.masterVolume);
 }
 
-float PlaylistMasterVolume() { return state.playlistMasterVolume; }
+float PlaylistMasterVolume() {
+    return state.playlistMasterVolume;
+}
 
 void SetPlaylistMasterVolume(float volume) {
     state.playlistMasterVolume = std::clamp(volume, 0.0f, 1.0f);
@@ -159,4 +177,4 @@ void StopVoice(VoiceId voice) {
     if (state.mixer) state.mixer->Stop(voice);
 }
 
-} // namespace Ember::AudioManager
+}  // namespace Ember::AudioManager

@@ -14,8 +14,8 @@
 namespace Ember {
 
 enum class AudioOutput {
-    Device, ///< The default sound device; without one, the same as None after one log line.
-    None,   ///< Names are checked and plays are reported, but no clip is opened.
+    Device,  ///< The default sound device; without one, the same as None after one log line.
+    None,    ///< Names are checked and plays are reported, but no clip is opened.
 };
 
 /// One sounding clip. Safe to keep after the sound has ended.
@@ -55,8 +55,7 @@ bool HasPlaylist(std::string_view playlist);
 /// replaces the group's own. False for a name that is no group; unless empty or reserved, that is a fault.
 bool PlaySound(std::string_view group, float volume = 1, std::optional<float> pitch = std::nullopt);
 /// The field is one screen wide, so the point is reported to the observer but neither pans nor fades the sound.
-bool PlaySoundAt(std::string_view group, Vec3 position, float volume = 1,
-                        std::optional<float> pitch = std::nullopt);
+bool PlaySoundAt(std::string_view group, Vec3 position, float volume = 1, std::optional<float> pitch = std::nullopt);
 
 /// Cross-fades to the playlist and loops it. The current one plays on if it is the same or the name is unknown.
 bool StartPlaylist(std::string_view playlist);

@@ -7,7 +7,8 @@ namespace {
 
 SoundGroup ReadGroup(const DataNode& node, const std::filesystem::path& folder) {
     SoundGroup group{.name = node["name"].As<std::string>()};
-    for (const DataNode& clip : node["clips"].Items()) group.clips.push_back(folder / (clip.As<std::string>() + ".wav"));
+    for (const DataNode& clip : node["clips"].Items())
+        group.clips.push_back(folder / (clip.As<std::string>() + ".wav"));
     node.Read("volume", group.volume);
     node.Read("pitchVariation", group.pitchVariation);
     node.Read("voices", group.voices);
@@ -17,7 +18,8 @@ SoundGroup ReadGroup(const DataNode& node, const std::filesystem::path& folder) 
 }
 
 Playlist ReadPlaylist(const DataNode& node, const std::filesystem::path& folder) {
-    Playlist playlist{.name = node["name"].As<std::string>(), .tune = folder / (node["tune"].As<std::string>() + ".wav")};
+    Playlist playlist{.name = node["name"].As<std::string>(),
+                      .tune = folder / (node["tune"].As<std::string>() + ".wav")};
     node.Read("volume", playlist.volume);
     return playlist;
 }

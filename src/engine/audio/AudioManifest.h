@@ -11,9 +11,9 @@ struct SoundGroup {
     std::string name;
     std::vector<std::filesystem::path> clips;
     float volume = 1;
-    float pitchVariation = 0; ///< A play without a pitch of its own gets 1 ± up to this much.
-    int voices = 1;           ///< With this many sounding, the next play cuts off the oldest.
-    float gap = 0;            ///< Seconds after a play in which further ones are not heard.
+    float pitchVariation = 0;  ///< A play without a pitch of its own gets 1 ± up to this much.
+    int voices = 1;            ///< With this many sounding, the next play cuts off the oldest.
+    float gap = 0;             ///< Seconds after a play in which further ones are not heard.
 };
 
 /// A named, endlessly looping piece of music.
@@ -32,4 +32,4 @@ struct AudioManifest {
     static AudioManifest Load(const std::filesystem::path& folder);
 };
 
-} // namespace Ember
+}  // namespace Ember

@@ -62,9 +62,11 @@ void Limit(int /*channel*/, void* stream, int bytes, void* limiterGain) {
     }
 }
 
-} // namespace
+}  // namespace
 
-void Mixer::FreeClip::operator()(Mix_Chunk* clip) const { Mix_FreeChunk(clip); }
+void Mixer::FreeClip::operator()(Mix_Chunk* clip) const {
+    Mix_FreeChunk(clip);
+}
 
 Mixer::Mixer(const std::vector<SoundGroup>& soundGroups) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
@@ -207,4 +209,4 @@ void Mixer::SetMusicVolume(float volume) {
     }
 }
 
-} // namespace Ember
+}  // namespace Ember

@@ -19,14 +19,14 @@ namespace Ember {
 class Mixer {
 public:
     static constexpr int sampleRate = 44100;
-    static constexpr int channels = 2; ///< The output is interleaved float stereo.
+    static constexpr int channels = 2;  ///< The output is interleaved float stereo.
 
     struct Request {
-        std::size_t group = 0; ///< Index into the groups given to the constructor.
+        std::size_t group = 0;  ///< Index into the groups given to the constructor.
         float volume = 1;
         std::optional<float> pitch;
         bool loop = false;
-        bool owned = false; ///< Played by an AudioSource: outside the master volume and the group's limits.
+        bool owned = false;  ///< Played by an AudioSource: outside the master volume and the group's limits.
     };
 
     /// Opens the default device and decodes the groups' clips. Throws std::runtime_error when there is no device.
@@ -62,7 +62,7 @@ private:
 
     /// Voice i plays on mixer channel i.
     struct Voice {
-        VoiceId id = VoiceId::None; ///< Ids rise, so the lowest is the oldest.
+        VoiceId id = VoiceId::None;  ///< Ids rise, so the lowest is the oldest.
         Request request;
         std::vector<float> pitchedSamples;
         Clip pitchedClip;  ///< A view of `pitchedSamples`.
@@ -85,8 +85,8 @@ private:
     std::uint64_t voicesStarted = 0;
     float masterVolume = 1;
     float musicVolume = 1;
-    float limiterGain = 1;   ///< Belongs to the audio thread.
-    std::minstd_rand random; ///< Not the game's generator: a run is the same with and without a device.
+    float limiterGain = 1;    ///< Belongs to the audio thread.
+    std::minstd_rand random;  ///< Not the game's generator: a run is the same with and without a device.
 };
 
-} // namespace Ember
+}  // namespace Ember
