@@ -27,9 +27,35 @@ public:
     /// The box around it on the canvas, whose origin is the screen's lower left corner.
     Rect CanvasBounds() const;
 
+    /// A point of the canvas in the space of `LocalRect`.
+    Vec2 CanvasToLocal(Vec2 point) const;
+    bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }
+
+    /// The same for whoever walks down the tree and so knows the parent's `LocalRect` already.
+    Rect LocalRectWithin(const Rect& parent) const;
+    Mat4 LocalToParent(const Rect& parent) const;
+
     void SetSize(Vec2 size);
     /// Moves it so that its pivot lies on that point of the canvas.
     void SetCanvasPosition(Vec2 point);
+
+private:
+    RectTransform* ParentTransform() const;
+    Rect ParentRect() const;
+    Vec2 PivotInParent(const Rect& parent) const;
 };
+
+// A widget's transform, seen flat on the screen.
+
+inline Vec2 Project(const Mat4& transform, Vec2 point) {
+    return Vec2(transform[0]) * point.x + Vec2(transform[1]) * point.y + Vec2(transform[3]);
+}
+/// The box around the transformed rectangle.
+Rect Project(const Mat4& transform, const Rect& rect);
+/// Undoes `Project`. A transform that flattens everything gives the origin.
+Vec2 Unproject(const Mat4& transform, Vec2 point);
+
+/// Which way a row, a list or a scroll view runs. Its value indexes a `Vec2`.
+enum Direction { Horizontal, Vertical };
 
 }  // namespace Ember
