@@ -13,7 +13,7 @@ namespace Ember::AudioManager {
 namespace {
 
 struct GroupEntry {
-    std::size_t index = 0;
+    size_t index = 0;
     int playCount = 0;
 };
 
@@ -41,8 +41,8 @@ void ReportUnknown(std::string_view kind, std::string_view name) {
 }
 
 /// Counts and reports a request. Returns the group's index, if it has one.
-std::optional<std::size_t> Admit(std::string_view group, float volume, std::optional<float> pitch,
-                                 std::optional<Vec3> position) {
+std::optional<size_t> Admit(std::string_view group, float volume, std::optional<float> pitch,
+                            std::optional<Vec3> position) {
     const auto found = state.groups.find(group);
     if (found == state.groups.end()) {
         ReportUnknown("sound group", group);
@@ -69,7 +69,7 @@ const Playlist* FindPlaylist(std::string_view name) {
 void Initialize(const std::filesystem::path& folder, AudioOutput output) {
     Shutdown();
     AudioManifest manifest = AudioManifest::Load(folder);
-    for (std::size_t index = 0; index < manifest.groups.size(); ++index) {
+    for (size_t index = 0; index < manifest.groups.size(); ++index) {
         state.groups[manifest.groups[index].name].index = index;
         state.groupNames.push_back(manifest.groups[index].name);
     }
@@ -122,14 +122,14 @@ bool StartPlaylist(std::string_view playlist) {
         ReportUnknown("playlist", playlist);
         return false;
     }
-    if (state.mixer && playlist != state.currentPlaylist) state.mixer->CrossFadeTo(*found);
+    if (state.mixer && playlist != state.currentPlaylist) state.mixer->Music().CrossFadeTo(*found);
     state.currentPlaylist = found->name;
     return true;
 }
 
 void StopAllPlaylists() {
     state.currentPlaylist.clear();
-    if (state.mixer) state.mixer->FadeOutMusic();
+    if (state.mixer) state.mixer->Music().FadeOut();
 }
 
 const std::string& CurrentPlaylist() {
@@ -141,7 +141,7 @@ float MasterVolume() {
 }
 
 void SetMasterVolume(float volume) {
-    state.masterVolume = std::clamp(volume, 0.0f, 1.0f);
+    state.masterVolume = std::clamp(volume, 0.f, 1.f);
     if (state.mixer) state.mixer->SetMasterVolume(state.masterVolume);
 }
 
@@ -150,8 +150,8 @@ float PlaylistMasterVolume() {
 }
 
 void SetPlaylistMasterVolume(float volume) {
-    state.playlistMasterVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (state.mixer) state.mixer->SetMusicVolume(state.playlistMasterVolume);
+    state.playlistMasterVolume = std::clamp(volume, 0.f, 1.f);
+    if (state.mixer) state.mixer->Music().SetVolume(state.playlistMasterVolume);
 }
 
 int PlayCount(std::string_view group) {

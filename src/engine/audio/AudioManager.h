@@ -19,7 +19,7 @@ enum class AudioOutput {
 };
 
 /// One sounding clip. Safe to keep after the sound has ended.
-enum class VoiceId : std::uint64_t { None };
+enum class VoiceId : uint64_t { None };
 
 /// A request for a sound group, as its caller made it.
 struct PlayedSound {

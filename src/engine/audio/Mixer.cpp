@@ -14,7 +14,6 @@ namespace Ember {
 namespace {
 
 constexpr int bufferFrames = 1024;
-constexpr int crossFadeMilliseconds = 600;
 constexpr int loopForever = -1;
 constexpr float minPitch = 0.25f;
 constexpr float maxPitch = 4;
@@ -22,7 +21,7 @@ constexpr float limiterCeiling = 0.97f;
 constexpr float limiterRecoveryPerFrame = 1 / (0.25f * Mixer::sampleRate);
 
 int ToMixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 Mix_Chunk* LoadClip(const std::filesystem::path& path) {
@@ -34,15 +33,15 @@ Mix_Chunk* LoadClip(const std::filesystem::path& path) {
 /// SDL_mixer has no pitch control, so a pitched play gets its own copy of the clip, read `pitch` times as fast.
 void Resample(const Mix_Chunk& clip, float pitch, std::vector<float>& output) {
     const std::span input(reinterpret_cast<const float*>(clip.abuf), clip.alen / sizeof(float));
-    const std::size_t inputFrames = input.size() / Mixer::channels;
-    const auto frames = static_cast<std::size_t>(static_cast<double>(inputFrames) / pitch);
+    const size_t inputFrames = input.size() / Mixer::channels;
+    const auto frames = static_cast<size_t>(static_cast<double>(inputFrames) / pitch);
     output.resize(frames * Mixer::channels);
-    for (std::size_t frame = 0; frame < frames; ++frame) {
+    for (size_t frame = 0; frame < frames; ++frame) {
         const double position = static_cast<double>(frame) * pitch;
-        const auto before = static_cast<std::size_t>(position);
-        const std::size_t after = std::min(before + 1, inputFrames - 1);
+        const auto before = static_cast<size_t>(position);
+        const size_t after = std::min(before + 1, inputFrames - 1);
         const auto fraction = static_cast<float>(position - static_cast<double>(before));
-        for (std::size_t side = 0; side < Mixer::channels; ++side) {
+        for (size_t side = 0; side < Mixer::channels; ++side) {
             const float from = input[before * Mixer::channels + side];
             const float to = input[after * Mixer::channels + side];
             output[frame * Mixer::channels + side] = from + (to - from) * fraction;
@@ -50,11 +49,27 @@ void Resample(const Mix_Chunk& clip, float pitch, std::vector<float>& output) {
     }
 }
 
+void RenderMusic(void* player, Uint8* stream, int bytes) {
+    static_cast<MusicPlayer*>(player)->Render(
+        {reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
+}
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA prints a page of its own complaints before SDL reports the failure.
+void QuietenAlsa() {
+    using Handler = decltype(&IgnoreAlsaMessage);
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) return;
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaMessage);
+}
+
 /// Turns the whole mix down for a moment when a crowd of sounds would clip.
 void Limit(int /*channel*/, void* stream, int bytes, void* limiterGain) {
-    const std::span samples(static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    const std::span samples(static_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
     float& gain = *static_cast<float*>(limiterGain);
-    for (std::size_t i = 0; i + 1 < samples.size(); i += Mixer::channels) {
+    for (size_t i = 0; i + 1 < samples.size(); i += Mixer::channels) {
         const float peak = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
         gain = std::min(gain + limiterRecoveryPerFrame, limiterCeiling / std::max(peak, limiterCeiling));
         samples[i] *= gain;
@@ -69,13 +84,15 @@ void Mixer::FreeClip::operator()(Mix_Chunk* clip) const {
 }
 
 Mixer::Mixer(const std::vector<SoundGroup>& soundGroups) {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, channels, bufferFrames, nullptr, 0) != 0) {
         const std::runtime_error error(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw error;
     }
-    Mix_AllocateChannels(voiceCount + static_cast<int>(decks.size()));
+    Mix_AllocateChannels(voiceCount);
+    Mix_HookMusic(RenderMusic, &music);
     Mix_RegisterEffect(MIX_CHANNEL_POST, Limit, nullptr, &limiterGain);
 
     for (const SoundGroup& settings : soundGroups) {
@@ -88,10 +105,10 @@ Mixer::Mixer(const std::vector<SoundGroup>& soundGroups) {
 }
 
 Mixer::~Mixer() {
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     groups.clear();
     voices = {};
-    decks = {};
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -177,35 +194,6 @@ void Mixer::SetMasterVolume(float volume) {
     masterVolume = volume;
     for (int channel = 0; channel < voiceCount; ++channel) {
         if (voices[channel].id != VoiceId::None) ApplyVolume(channel);
-    }
-}
-
-void Mixer::CrossFadeTo(const Playlist& playlist) {
-    Clip tune{LoadClip(playlist.tune)};
-    FadeOutMusic();
-    if (!tune) return;
-
-    frontDeck = 1 - frontDeck;
-    const int channel = voiceCount + frontDeck;
-    Mix_HaltChannel(channel);
-    decks[frontDeck] = {std::move(tune), playlist.volume};
-    SetMusicVolume(musicVolume);
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    Mix_FadeInChannel(channel, decks[frontDeck].tune.get(), loopForever, crossFadeMilliseconds);
-}
-
-void Mixer::FadeOutMusic() {
-    const int channel = voiceCount + frontDeck;
-    if (Mix_FadingChannel(channel) == MIX_FADING_OUT) return;
-    // SDL_mixer refuses to fade out a channel whose fade-in is still at zero.
-    if (Mix_FadeOutChannel(channel, crossFadeMilliseconds) == 0) Mix_HaltChannel(channel);
-}
-
-/// Fades move the channel's volume, so the player's setting goes on the clip's.
-void Mixer::SetMusicVolume(float volume) {
-    musicVolume = volume;
-    for (const Deck& deck : decks) {
-        if (deck.tune) Mix_VolumeChunk(deck.tune.get(), ToMixerVolume(deck.volume * musicVolume));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioManifest.h"
+#include "engine/audio/MusicPlayer.h"
 
 struct Mix_Chunk;
 
@@ -22,7 +23,7 @@ public:
     static constexpr int channels = 2;  ///< The output is interleaved float stereo.
 
     struct Request {
-        std::size_t group = 0;  ///< Index into the groups given to the constructor.
+        size_t group = 0;  ///< Index into the groups given to the constructor.
         float volume = 1;
         std::optional<float> pitch;
         bool loop = false;
@@ -41,9 +42,7 @@ public:
     void Stop(VoiceId id);
     void SetMasterVolume(float volume);
 
-    void CrossFadeTo(const Playlist& playlist);
-    void FadeOutMusic();
-    void SetMusicVolume(float volume);
+    MusicPlayer& Music() { return music; }
 
 private:
     static constexpr int voiceCount = 40;
@@ -68,23 +67,15 @@ private:
         Clip pitchedClip;  ///< A view of `pitchedSamples`.
     };
 
-    /// Deck i plays on mixer channel voiceCount + i. One fades in while the other fades out.
-    struct Deck {
-        Clip tune;
-        float volume = 1;
-    };
-
     std::optional<int> ChooseChannel(const Request& request) const;
     std::optional<int> ChannelOf(VoiceId id) const;
     void ApplyVolume(int channel);
 
     std::vector<Group> groups;
     std::array<Voice, voiceCount> voices;
-    std::array<Deck, 2> decks;
-    int frontDeck = 0;
-    std::uint64_t voicesStarted = 0;
+    MusicPlayer music;
+    uint64_t voicesStarted = 0;
     float masterVolume = 1;
-    float musicVolume = 1;
     float limiterGain = 1;    ///< Belongs to the audio thread.
     std::minstd_rand random;  ///< Not the game's generator: a run is the same with and without a device.
 };

@@ -25,20 +25,22 @@ constexpr int rate = 44100;
 constexpr float toneAmplitude = 0.5f;
 constexpr float tolerance = 0.01f;
 
-/// A mono 16-bit WAV file of one sine.
+/// A stereo 16-bit WAV file of one sine.
 void WriteTone(const fs::path& path, double hertz, double seconds) {
     fs::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
     const auto put = [&](auto... values) { (file.write(reinterpret_cast<const char*>(&values), sizeof values), ...); };
     const int frames = static_cast<int>(seconds * rate);
     file << "RIFF";
-    put(36 + frames * 2);
+    put(36 + frames * 4);
     file << "WAVEfmt ";
-    put(16, int16_t{1}, int16_t{1}, rate, rate * 2, int16_t{2}, int16_t{16});
+    put(16, int16_t{1}, int16_t{2}, rate, rate * 4, int16_t{4}, int16_t{16});
     file << "data";
-    put(frames * 2);
+    put(frames * 4);
     for (int i = 0; i < frames; ++i) {
-        put(static_cast<int16_t>(32767 * toneAmplitude * std::sin(2 * std::numbers::pi * hertz * i / rate)));
+        const auto sample =
+            static_cast<int16_t>(32767 * toneAmplitude * std::sin(2 * std::numbers::pi * hertz * i / rate));
+        put(sample, sample);
     }
 }
 
@@ -145,13 +147,9 @@ TEST_F(AudioTest, PlaylistsLoopCrossFadeAndFollowTheirOwnMaster) {
     EXPECT_NEAR(Amplitude(first, 200), toneAmplitude * 0.5f, tolerance);
     EXPECT_NEAR(Amplitude(first, 1000), 0, tolerance);
 
-    const auto fadeStart = std::chrono::steady_clock::now();
     AudioManager::StartPlaylist("high");
     const auto during = Listen(0.1);
-    // Fades follow the wall clock, which a starved machine's capture falls behind.
-    if (std::chrono::steady_clock::now() - fadeStart < std::chrono::milliseconds(500)) {
-        EXPECT_GT(Amplitude(during, 200), tolerance);
-    }
+    EXPECT_GT(Amplitude(during, 200), tolerance);
     EXPECT_GT(Amplitude(during, 1000), tolerance);
 
     AudioManager::SetPlaylistMasterVolume(0.25f);
