@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Node.h"
@@ -11,14 +12,12 @@ namespace Ember {
 
 /// A scroll view over any number of equal cells, of which only those in sight exist.
 ///
-///     list->SetFiller<StageCell>([this](StageCell& cell, int index) {
-///         cell.Owner().name = fmt::format("StageCell{}", index);
-///         cell.SetData(stages[index]);
-///     });
+///     list->SetFiller<StageCell>([this](StageCell& cell, int index) { cell.SetData(stages[index]); });
 ///     list->Reload(stages.size());
 ///
-/// A cell that leaves sight is hidden, loses its name, and comes back for another index. Cells are always awake when
-/// filled, so a hidden list fills them once it is shown.
+/// A cell is named after the template and its index, "StageCell3", unless the filler names it. One that leaves sight
+/// is hidden, loses its name, and comes back for another index. Cells are always awake when filled, so a hidden list
+/// fills them once it is shown.
 class ListView : public ScrollView {
 public:
     /// Each is centred in a slot `cellSize` long, and may stretch across the list.
@@ -54,6 +53,7 @@ private:
     void PlaceCell(SceneObject& cell, int index) const;
 
     int count = 0;
+    std::string cellName;
     bool stale = false;  ///< The cells in sight show what they did before the last reload.
     std::map<int, Handle<SceneObject>> cells;
     std::vector<Handle<SceneObject>> spare;

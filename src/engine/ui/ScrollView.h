@@ -42,11 +42,10 @@ protected:
 
 private:
     void MoveTo(float offset);
-    float Overshoot(float offset) const;
+    float Overshoot() const;
     void Coast(float seconds);
 
     bool dragging = false;
-    float dragOffset = 0;  ///< Where the finger would have it, were there no ends.
     float lastOffset = 0;
     float velocity = 0;
 };
