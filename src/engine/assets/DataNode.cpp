@@ -120,6 +120,14 @@ void DataNode::RejectUnread() const {
     }
 }
 
+void DataNode::AcceptUnread() const {
+    if (IsArray()) {
+        for (const DataNode& item : Items()) item.AcceptUnread();
+    } else if (IsObject()) {
+        for (const auto& [key, member] : Members()) member.AcceptUnread();
+    }
+}
+
 void DataNode::Fail(std::string_view problem) const {
     throw DataError(fmt::format("{}: {}{}{}", document->fileName, path, path.empty() ? "" : ": ", problem));
 }

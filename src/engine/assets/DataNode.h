@@ -69,6 +69,8 @@ public:
     DataNode Over(const DataNode& base) const;
     /// Refuses any member at or below this value that nobody has asked for, which is how misspellings show.
     void RejectUnread() const;
+    /// Exempts all that is below this value from `RejectUnread`.
+    void AcceptUnread() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

@@ -1,0 +1,63 @@
+#include "app/FrameOrder.h"
+
+#include "ecs_support/SafeSystemGroups.h"
+#include "engine/ecs/Conversion.h"
+#include "engine/ecs/TransformSystem.h"
+
+namespace Ember {
+namespace {
+
+using namespace Velkor::DOTSCore;
+
+// clang-format off
+using Initialization = Group<InitializationSystemGroup,
+    BeginInitializationCommands,
+
+    // New scene objects and templates become entities.
+    SceneConversionSystem,
+
+    // Design data, weapon changes and last frame's deaths.
+
+    // Spawners and enemy templates get ready.
+
+    EndInitializationCommands>;
+
+using Simulation = Group<SimulationSystemGroup,
+    // Scene objects speak to the world, and the run advances.
+    Group<SafePreMonoBehaviorSystemGroup
+    >,
+
+    BeginSimulationCommands,
+
+    // Enemies arrive and die.
+
+    // The hero is touched, and its stats reach its weapons.
+
+    // Pick-ups appear and fly to the hero.
+
+    // The flock perceives, steers and moves.
+
+    // Sprites face, turn and animate.
+
+    TransformSystem,
+
+    // Weapons fire, bullets fly, hits land.
+
+    Group<LateSimulationSystemGroup
+    >,
+
+    EndSimulationCommands,
+
+    // The world speaks to scene objects, the speakers and the display.
+    Group<SafePostMonoBehaviorSystemGroup
+    >>;
+
+using Presentation = Group<PresentationSystemGroup,
+    BeginPresentationCommands>;
+// clang-format on
+
+}  // namespace
+
+void InstallSystems(World& world) { world.Install<Initialization, Simulation, Presentation>(); }
+
+}  // namespace Ember
