@@ -58,6 +58,8 @@ using Presentation = Group<PresentationSystemGroup,
 
 }  // namespace
 
-void InstallSystems(World& world) { world.Install<Initialization, Simulation, Presentation>(); }
+void InstallSystems(World& world) {
+    world.Install<Initialization, Simulation, Presentation>();
+}
 
 }  // namespace Ember

@@ -1,6 +1,7 @@
 #include "app/TemplateComponents.h"
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ecs/Conversion.h"
 
 namespace Ember {
@@ -10,6 +11,7 @@ void RegisterTemplateComponents() {
     ObjectTemplate::RegisterComponents<ConvertToEntity, CopyTransformToEntity, StopConvertToEntity, SubScene>();
 
     // Drawing and sound
+    ObjectTemplate::RegisterComponents<AudioSource>();
 
     // Weapons
 

@@ -1,6 +1,8 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/ecs/System.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneRuntime.h"
@@ -8,6 +10,14 @@
 #include "engine/ui/Pointer.h"
 
 namespace Ember {
+namespace {
+
+template <class Phase>
+void UpdateWorld() {
+    if (World* world = World::Default()) world->Update<Phase>();
+}
+
+}  // namespace
 
 void RunFrame(float seconds) {
     SceneRuntime& scene = SceneRuntime::Instance();
@@ -15,14 +25,21 @@ void RunFrame(float seconds) {
     Clock::Advance(seconds);
     Input::BeginFrame();
     PointerRouter::Dispatch();
+    Assets::Update();
+    UpdateWorld<InitializationSystemGroup>();
     scene.Update();
+    UpdateWorld<SimulationSystemGroup>();
     scene.LateUpdate();
+    UpdateWorld<PresentationSystemGroup>();
     scene.EndFrame();
     LayoutDriver::ApplyAll();
 }
 
 void ResetEngine() {
     SceneRuntime::Instance().Reset();
+    World::DestroyDefault();
+    Assets::Reset();
+    ObjectTemplate::ForgetAll();
     AudioManager::Shutdown();
     PointerRouter::Reset();
     Input::Reset();

@@ -69,7 +69,8 @@ std::shared_ptr<AssetRequest> Enqueue(std::function<std::shared_ptr<void>()> loa
 
 template <class T>
 AssetHandle<T> Request(std::function<std::shared_ptr<T>()> load) {
-    return AssetHandle<T>(Enqueue([load = std::move(load)] { return std::const_pointer_cast<std::remove_const_t<T>>(load()); }));
+    return AssetHandle<T>(
+        Enqueue([load = std::move(load)] { return std::const_pointer_cast<std::remove_const_t<T>>(load()); }));
 }
 
 /// An asset class has `static std::shared_ptr<const T> Load(std::string_view address)`.

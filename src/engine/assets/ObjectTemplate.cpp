@@ -40,19 +40,24 @@ std::vector<std::string> ObjectTemplate::AddressesLabelled(std::string_view labe
     const auto root = Assets::Resolve(folder);
     std::vector<std::string> addresses;
     std::error_code noSuchFolder;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Resolve(std::string(folder).append(label)), noSuchFolder)) {
-        if (file.path().extension() == extension) addresses.push_back(file.path().lexically_relative(root).replace_extension());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(
+             Assets::Resolve(std::string(folder).append(label)), noSuchFolder)) {
+        if (file.path().extension() == extension)
+            addresses.push_back(file.path().lexically_relative(root).replace_extension());
     }
     std::ranges::sort(addresses);
     return addresses;
 }
 
 void ObjectTemplate::Define(std::string_view address, std::string_view json) {
-    std::shared_ptr<const ObjectTemplate> defined(new ObjectTemplate(address, DataNode::Parse(json, std::string(address))));
+    std::shared_ptr<const ObjectTemplate> defined(
+        new ObjectTemplate(address, DataNode::Parse(json, std::string(address))));
     templates[std::string(address)] = std::move(defined);
 }
 
-void ObjectTemplate::ForgetAll() { templates.clear(); }
+void ObjectTemplate::ForgetAll() {
+    templates.clear();
+}
 
 void ObjectTemplate::RegisterComponent(std::string name, std::unique_ptr<Component> (*make)()) {
     componentMakers[std::move(name)] = make;
@@ -73,7 +78,8 @@ void ObjectTemplate::Build(SceneObject& object, const DataNode& description) {
     description.Read("layer", object.layer);
     description.Read("position", object.localPosition);
     description.Read("scale", object.localScale);
-    if (const auto degrees = description.Find("rotation")) object.localRotation = Quat(glm::radians(degrees->As<Vec3>()));
+    if (const auto degrees = description.Find("rotation"))
+        object.localRotation = Quat(glm::radians(degrees->As<Vec3>()));
     if (const auto active = description.Find("active")) object.SetActive(active->As<bool>());
 
     if (const auto children = description.Find("children")) {
@@ -94,9 +100,10 @@ void ObjectTemplate::Build(SceneObject& object, const DataNode& description) {
 
 std::shared_ptr<SceneObject> ObjectTemplate::CreatePattern() const {
     const Handle<SceneObject> holder = SceneRuntime::Instance().CreateDormantRoot(address);
-    const std::shared_ptr<SceneObject> pattern(&holder->CreateChild(std::filesystem::path(address).filename()), [holder](SceneObject*) {
-        if (holder) holder->DestroyImmediate();
-    });
+    const std::shared_ptr<SceneObject> pattern(&holder->CreateChild(std::filesystem::path(address).filename()),
+                                               [holder](SceneObject*) {
+                                                   if (holder) holder->DestroyImmediate();
+                                               });
     Build(*pattern, description);
     return pattern;
 }

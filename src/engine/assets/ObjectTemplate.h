@@ -36,13 +36,15 @@ public:
     /// Lets templates name the class.
     template <std::derived_from<Component>... Ts>
     static void RegisterComponents() {
-        (RegisterComponent(TypeName(typeid(Ts)), []() -> std::unique_ptr<Component> { return std::make_unique<Ts>(); }), ...);
+        (RegisterComponent(TypeName(typeid(Ts)), []() -> std::unique_ptr<Component> { return std::make_unique<Ts>(); }),
+         ...);
     }
 
     /// Makes a copy below `parent`, or at the top of the active scene. Components are loaded in the order of the file,
-    /// an object's after all of its children exist. Nothing wakes before the whole is built; ask for an inactive copy to
-    /// adjust it first. A bad setting throws `DataError` and leaves nothing behind.
-    SceneObject& Instantiate(SceneObject* parent = nullptr, SceneObject::Initially state = SceneObject::Initially::Active) const;
+    /// an object's after all of its children exist. Nothing wakes before the whole is built; ask for an inactive copy
+    /// to adjust it first. A bad setting throws `DataError` and leaves nothing behind.
+    SceneObject& Instantiate(SceneObject* parent = nullptr,
+                             SceneObject::Initially state = SceneObject::Initially::Active) const;
 
     /// A copy that belongs to no scene and never wakes, to inspect or convert. It lasts as long as the pointer.
     std::shared_ptr<SceneObject> CreatePattern() const;

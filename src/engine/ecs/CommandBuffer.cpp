@@ -20,7 +20,8 @@ struct alignas(64) CommandBuffer::Stream {
         constexpr size_t alignment = alignof(std::max_align_t);
         size = (size + alignment - 1) / alignment * alignment;
         if (const size_t left = blockSize - bytesUsed % blockSize; size > left) bytesUsed += left;
-        if (bytesUsed / blockSize == blocks.size()) blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
+        if (bytesUsed / blockSize == blocks.size())
+            blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
         void* place = blocks[bytesUsed / blockSize].get() + bytesUsed % blockSize;
         bytesUsed += size;
         return place;
@@ -29,7 +30,9 @@ struct alignas(64) CommandBuffer::Stream {
 
 CommandBuffer::CommandBuffer() : streams(Jobs::WorkerCount()) {}
 
-CommandBuffer::~CommandBuffer() { Finish(nullptr); }
+CommandBuffer::~CommandBuffer() {
+    Finish(nullptr);
+}
 
 void* CommandBuffer::Append(int sortKey, size_t actionSize, decltype(Command::finish) finish) {
     Stream& stream = streams.at(Jobs::WorkerIndex());
@@ -38,11 +41,15 @@ void* CommandBuffer::Append(int sortKey, size_t actionSize, decltype(Command::fi
     return stream.commands.back().action;
 }
 
-void CommandBuffer::Playback(EntityManager& entities) { Finish(&entities); }
+void CommandBuffer::Playback(EntityManager& entities) {
+    Finish(&entities);
+}
 
 void CommandBuffer::Finish(EntityManager* entities) {
     for (const Stream& stream : streams) merged.insert(merged.end(), stream.commands.begin(), stream.commands.end());
-    const auto order = [](const Command& command) { return std::tuple(command.sortKey, command.epoch, command.sequence); };
+    const auto order = [](const Command& command) {
+        return std::tuple(command.sortKey, command.epoch, command.sequence);
+    };
     if (!std::ranges::is_sorted(merged, {}, order)) std::ranges::sort(merged, {}, order);
 
     for (const Command& command : merged) {

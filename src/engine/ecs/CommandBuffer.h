@@ -62,9 +62,9 @@ private:
     std::vector<Command> merged;
 };
 
-/// Records into a command buffer under one sort key; pass it by value. A command is dropped if by playback its entity is
-/// gone, or lacks the component to change. The entities returned are placeholders, good only for later commands of the
-/// same buffer and for the fields of components that have `RemapEntities`.
+/// Records into a command buffer under one sort key; pass it by value. A command is dropped if by playback its entity
+/// is gone, or lacks the component to change. The entities returned are placeholders, good only for later commands of
+/// the same buffer and for the fields of components that have `RemapEntities`.
 class CommandWriter {
 public:
     explicit CommandWriter(CommandBuffer& buffer, int sortKey = 0) : buffer(&buffer), sortKey(sortKey) {}
@@ -114,7 +114,8 @@ public:
     /// Calls `action(EntityManager&, Entity)` at playback, with the real entity for a placeholder. Capture by value.
     template <class Action>
     void Run(Entity entity, Action action) const {
-        OnEntity(entity, [action](EntityManager& entities, CommandBuffer&, Entity target) { action(entities, target); });
+        OnEntity(entity,
+                 [action](EntityManager& entities, CommandBuffer&, Entity target) { action(entities, target); });
     }
 
 private:

@@ -15,7 +15,9 @@ int registered = 0;
 
 }  // namespace
 
-const ComponentType& ComponentType::ById(int id) { return registry.at(id); }
+const ComponentType& ComponentType::ById(int id) {
+    return registry.at(id);
+}
 
 const ComponentType& ComponentType::Register(const ComponentType& description) {
     const std::scoped_lock lock(registryMutex);

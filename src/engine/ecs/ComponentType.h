@@ -50,7 +50,8 @@ private:
     template <class T>
     static ComponentType Describe() {
         static_assert(std::is_same_v<T, std::remove_cvref_t<T>> && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        ComponentType type{.info = &typeid(T), .size = std::is_empty_v<T> ? 0 : sizeof(T), .isCleanup = CleanupComponent<T>};
+        ComponentType type{
+            .info = &typeid(T), .size = std::is_empty_v<T> ? 0 : sizeof(T), .isCleanup = CleanupComponent<T>};
         type.construct = [](void* place) { new (place) T{}; };
         if constexpr (!std::is_trivially_copyable_v<T>) {
             type.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };

@@ -12,9 +12,13 @@ SceneConversionSystem& DefaultConversionSystem() {
 
 }  // namespace
 
-Entity Conversion::ToEntities(World& world, SceneObject& root) { return Conversion(world, false).Run(root); }
+Entity Conversion::ToEntities(World& world, SceneObject& root) {
+    return Conversion(world, false).Run(root);
+}
 
-Entity Conversion::ToPrefab(World& world, SceneObject& root) { return Conversion(world, true).Run(root); }
+Entity Conversion::ToPrefab(World& world, SceneObject& root) {
+    return Conversion(world, true).Run(root);
+}
 
 Entity Conversion::PrimaryEntity(const SceneObject& object) const {
     const auto found = std::ranges::find(converted, &object, [](const auto& pair) { return pair.first; });
@@ -43,8 +47,9 @@ Entity Conversion::Run(SceneObject& root) {
 }
 
 void Conversion::CreateEntities(SceneObject& object, Entity parent, bool disabled) {
-    const Entity entity = world.Create(Translation{parent ? object.localPosition : object.Position()},
-                                       Rotation{parent ? object.localRotation : object.Rotation()}, LocalToWorld{object.LocalToWorld()});
+    const Entity entity =
+        world.Create(Translation{parent ? object.localPosition : object.Position()},
+                     Rotation{parent ? object.localRotation : object.Rotation()}, LocalToWorld{object.LocalToWorld()});
     if (prefab) world.Add<Prefab>(entity);
     if (disabled) world.Add<Disabled>(entity);
     if (parent) world.Add(entity, Parent{parent});
@@ -58,7 +63,9 @@ void CopyTransformToEntity::Convert(Entity entity, World& world, Conversion&) {
     world.AddCompanion(entity, Owner());
 }
 
-void ConvertToEntity::Awake() { DefaultConversionSystem().Enqueue(*this); }
+void ConvertToEntity::Awake() {
+    DefaultConversionSystem().Enqueue(*this);
+}
 
 void SubScene::Awake() {
     for (SceneObject* pattern : Owner().Children()) pattern->SetActive(false);
@@ -83,7 +90,8 @@ void SceneConversionSystem::Stream(Section& section) {
         for (const Entity root : section.roots) world.Destroy(root);
         section.roots.clear();
     } else if (section.roots.empty()) {
-        for (SceneObject* pattern : section.source->Owner().Children()) section.roots.push_back(Conversion::ToEntities(world, *pattern));
+        for (SceneObject* pattern : section.source->Owner().Children())
+            section.roots.push_back(Conversion::ToEntities(world, *pattern));
     }
 }
 

@@ -21,8 +21,8 @@ protected:
 
 /// Turns a tree of scene objects into entities, one for each, and leaves the objects as they are.
 ///
-/// Each entity gets `Translation`, `Rotation` and `LocalToWorld`, a `NonUniformScale` if it is scaled, and below the root
-/// a `Parent`, and `Disabled` if its object is switched off. A root with children gets their `LinkedEntityGroup`.
+/// Each entity gets `Translation`, `Rotation` and `LocalToWorld`, a `NonUniformScale` if it is scaled, and below the
+/// root a `Parent`, and `Disabled` if its object is switched off. A root with children gets their `LinkedEntityGroup`.
 /// Then the components' `Convert` run, parents first.
 class Conversion {
 public:

@@ -19,7 +19,8 @@ struct Entity {
 };
 
 /// Gives the entity that now stands for another. A component or buffer element that refers to entities declares
-/// `void RemapEntities(EntityMap map)`; it is called when a linked group is copied and when a command buffer plays back.
+/// `void RemapEntities(EntityMap map)`; it is called when a linked group is copied and when a command buffer plays
+/// back.
 using EntityMap = FunctionRef<Entity(Entity)>;
 
 template <class T>

@@ -22,7 +22,9 @@ void EntityManager::RequireStructuralChangesAllowed() const {
     Require(runningQueries == 0, "no structural change is made inside a query's loop");
 }
 
-bool EntityManager::IsAlive(Entity entity) const { return Exists(entity) && !Has<Lingering>(entity); }
+bool EntityManager::IsAlive(Entity entity) const {
+    return Exists(entity) && !Has<Lingering>(entity);
+}
 
 Archetype& EntityManager::ArchetypeFor(const ComponentMask& mask) {
     if (const auto known = archetypeByMask.find(mask); known != archetypeByMask.end()) return *known->second;

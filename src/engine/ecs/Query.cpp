@@ -11,7 +11,8 @@ std::span<Archetype* const> EntityQuery::Matches() {
     const auto& archetypes = Manager().archetypes;
     for (; archetypesSeen < archetypes.size(); ++archetypesSeen) {
         const ComponentMask& mask = archetypes[archetypesSeen]->Mask();
-        if ((mask & filter.all) == filter.all && (mask & filter.none).none() && (filter.any.none() || (mask & filter.any).any())) {
+        if ((mask & filter.all) == filter.all && (mask & filter.none).none() &&
+            (filter.any.none() || (mask & filter.any).any())) {
             matches.push_back(archetypes[archetypesSeen].get());
         }
     }

@@ -128,7 +128,8 @@ public:
         const Pass pass(*this, {WrittenBy<Ts>()...});
         Jobs::ParallelFor(pass.count, grain, [&](int begin, int end) {
             for (const Batch& batch : pass.batches) {
-                Visit(body, batch, std::max(begin - batch.firstIndex, 0), std::min(end - batch.firstIndex, batch.archetype->Size()));
+                Visit(body, batch, std::max(begin - batch.firstIndex, 0),
+                      std::min(end - batch.firstIndex, batch.archetype->Size()));
             }
         });
     }
@@ -197,7 +198,8 @@ private:
         const Entity* entities = batch.archetype->Entities().data();
         const int firstIndex = batch.firstIndex;
         [&](Stored<Ts>*... columns) {
-            for (int row = beginRow; row < endRow; ++row) Call(body, entities[row], firstIndex + row, Element<Ts>(columns, row)...);
+            for (int row = beginRow; row < endRow; ++row)
+                Call(body, entities[row], firstIndex + row, Element<Ts>(columns, row)...);
         }(ColumnOf<Ts>(*batch.archetype)...);
     }
 };

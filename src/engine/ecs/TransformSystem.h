@@ -15,8 +15,10 @@ private:
     void OnUpdate() override;
     Mat4 WorldMatrixOf(Entity entity) const;
 
-    Query<Translation, Rotation, LocalToWorld, const Companion<SceneObject>> followers = Select().With<CopyTransformFromSceneObject>();
-    Query<LocalToWorld, const Translation, const Rotation*, const NonUniformScale*> roots = Select().Without<Parent, CopyTransformFromSceneObject>();
+    Query<Translation, Rotation, LocalToWorld, const Companion<SceneObject>> followers =
+        Select().With<CopyTransformFromSceneObject>();
+    Query<LocalToWorld, const Translation, const Rotation*, const NonUniformScale*> roots =
+        Select().Without<Parent, CopyTransformFromSceneObject>();
     Query<LocalToWorld> children = Select().With<Parent>().Without<CopyTransformFromSceneObject>();
 };
 

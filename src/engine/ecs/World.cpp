@@ -11,14 +11,18 @@ World* defaultWorld = nullptr;
 
 }  // namespace
 
-World* World::Default() { return defaultWorld; }
+World* World::Default() {
+    return defaultWorld;
+}
 
 World& World::CreateDefault() {
     Require(!defaultWorld, "there is no default world yet");
     return *(defaultWorld = new World);
 }
 
-void World::DestroyDefault() { delete std::exchange(defaultWorld, nullptr); }
+void World::DestroyDefault() {
+    delete std::exchange(defaultWorld, nullptr);
+}
 
 World::World() = default;
 

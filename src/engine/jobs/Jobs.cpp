@@ -36,7 +36,9 @@ struct JobScope {
 
 }  // namespace
 
-int WorkerCount() { return pool.workers; }
+int WorkerCount() {
+    return pool.workers;
+}
 
 void SetWorkerCount(int count) {
     Require(count >= 1, "there is at least one worker");
@@ -44,7 +46,9 @@ void SetWorkerCount(int count) {
     pool.arena.reset();
 }
 
-int WorkerIndex() { return pool.forked ? tbb::this_task_arena::current_thread_index() : 0; }
+int WorkerIndex() {
+    return pool.forked ? tbb::this_task_arena::current_thread_index() : 0;
+}
 
 void ParallelFor(int count, int grain, FunctionRef<void(int, int)> body) {
     if (count <= 0) return;
@@ -57,12 +61,17 @@ void ParallelFor(int count, int grain, FunctionRef<void(int, int)> body) {
 
     if (!pool.arena) pool.arena = std::make_unique<tbb::task_arena>(pool.workers);
     pool.arena->execute([&] {
-        tbb::parallel_for(tbb::blocked_range<int>(0, count, grain), [&](const auto& range) { body(range.begin(), range.end()); });
+        tbb::parallel_for(tbb::blocked_range<int>(0, count, grain),
+                          [&](const auto& range) { body(range.begin(), range.end()); });
     });
 }
 
-void SetAlwaysFork(bool always) { pool.alwaysFork = always; }
+void SetAlwaysFork(bool always) {
+    pool.alwaysFork = always;
+}
 
-uint64_t Epoch() { return pool.epoch; }
+uint64_t Epoch() {
+    return pool.epoch;
+}
 
 }  // namespace Ember::Jobs

@@ -41,16 +41,21 @@ AssetHandle<void> LoadedScene::ActivateAsync() {
     return ActivateNextFrame([root = std::exchange(root, nullptr)]() -> SceneObject& { return *root; });
 }
 
-void Scenes::Register(std::string address, Builder builder) { builders[std::move(address)] = std::move(builder); }
+void Scenes::Register(std::string address, Builder builder) {
+    builders[std::move(address)] = std::move(builder);
+}
 
 AssetHandle<void> Scenes::LoadAsync(std::string_view address) {
     return ActivateNextFrame([address = std::string(address)]() -> SceneObject& { return Build(address); });
 }
 
 AssetHandle<LoadedScene> Scenes::LoadInactiveAsync(std::string_view address) {
-    return Assets::Request<LoadedScene>([address = std::string(address)] { return std::make_shared<LoadedScene>(Build(address)); });
+    return Assets::Request<LoadedScene>(
+        [address = std::string(address)] { return std::make_shared<LoadedScene>(Build(address)); });
 }
 
-const std::string& Scenes::ActiveAddress() { return SceneRuntime::Instance().ActiveRoot().name; }
+const std::string& Scenes::ActiveAddress() {
+    return SceneRuntime::Instance().ActiveRoot().name;
+}
 
 }  // namespace Ember

@@ -1,0 +1,25 @@
+#include "app/Game.h"
+
+#include "app/FrameOrder.h"
+#include "app/TemplateComponents.h"
+#include "engine/FrameLoop.h"
+#include "engine/ecs/World.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace Ember {
+
+void StartGame(const GameOptions& options) {
+    Random::Global() = Random::CreateFromIndex(options.seed);
+    AudioManager::Initialize(Paths::Assets() / "audio", options.audio);
+    RegisterTemplateComponents();
+    InstallSystems(World::CreateDefault());
+}
+
+void StopGame() {
+    SceneRuntime::Instance().NotifyPause(true);
+    ResetEngine();
+}
+
+}  // namespace Ember
