@@ -1,12 +1,16 @@
 #include "app/FrameOrder.h"
 
+#include "ecs_support/DOTSPrefabManager.h"
+#include "ecs_support/HybridActivationSystems.h"
 #include "ecs_support/SafeSystemGroups.h"
+#include "ecs_support/SubSceneReadyProbe.h"
 #include "engine/ecs/Conversion.h"
 #include "engine/ecs/TransformSystem.h"
 
 namespace Ember {
 namespace {
 
+using namespace Velkor::AddressableExtension;
 using namespace Velkor::DOTSCore;
 
 // clang-format off
@@ -15,6 +19,9 @@ using Initialization = Group<InitializationSystemGroup,
 
     // New scene objects and templates become entities.
     SceneConversionSystem,
+    HybridConvertToEntitySystem,
+    DOTSPrefabManager,
+    SubSceneReadyProbeSystem,
 
     // Design data, weapon changes and last frame's deaths.
 
@@ -24,8 +31,9 @@ using Initialization = Group<InitializationSystemGroup,
 
 using Simulation = Group<SimulationSystemGroup,
     // Scene objects speak to the world, and the run advances.
-    Group<SafePreMonoBehaviorSystemGroup
-    >,
+    Group<SafePreMonoBehaviorSystemGroup,
+        HybridActivationEnableSystems,
+        SubSceneReadyProbeHybridSystem>,
 
     BeginSimulationCommands,
 
@@ -49,8 +57,11 @@ using Simulation = Group<SimulationSystemGroup,
     EndSimulationCommands,
 
     // The world speaks to scene objects, the speakers and the display.
-    Group<SafePostMonoBehaviorSystemGroup
-    >>;
+    Group<SafePostMonoBehaviorSystemGroup,
+        HybridActivationDisableSystems,
+        HybridDestroySystems>,
+
+    DOTSPrefabRequestCommandManager>;
 
 using Presentation = Group<PresentationSystemGroup,
     BeginPresentationCommands>;

@@ -1,14 +1,19 @@
 #include "app/TemplateComponents.h"
 
+#include "ecs_support/HybridConvertToEntity.h"
+#include "ecs_support/SubSceneReadyProbe.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ecs/Conversion.h"
 
 namespace Ember {
 
+using namespace Velkor::DOTSCore;
+
 void RegisterTemplateComponents() {
     // Conversion
     ObjectTemplate::RegisterComponents<ConvertToEntity, CopyTransformToEntity, StopConvertToEntity, SubScene>();
+    ObjectTemplate::RegisterComponents<HybridConvertToEntity, SubSceneReadyProbe, SubSceneReadyProbeChecker>();
 
     // Drawing and sound
     ObjectTemplate::RegisterComponents<AudioSource>();
