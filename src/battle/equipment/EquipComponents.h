@@ -34,11 +34,6 @@ struct HpBelowGoldMagnetCommand {
     float hpBelow = 0;         ///< Percent of full health.
 };
 
-/// A command entity: takes seconds off every weapon's cooldown.
-struct ReduceWeaponCDCommand {
-    float reduceTime = 0;
-};
-
 /// A command entity: takes seconds off one weapon's cooldown.
 struct ReduceWeaponCD {
     int weaponID = 0;

@@ -107,7 +107,9 @@ public:
 private:
     void OnUpdate() override;
 
-    EntityQuery newHeroes = Select().With<EquipComponentShouldInitTag, DynamicBuffer<EquipComponent>, DynamicBuffer<HPBelowWeaponCommand>>();
+    EntityQuery newHeroes =
+        Select()
+            .With<EquipComponentShouldInitTag, DynamicBuffer<EquipComponent>, DynamicBuffer<HPBelowWeaponCommand>>();
 };
 
 }  // namespace Ember

@@ -20,7 +20,9 @@ struct PlayerRuntimeBuffData {
         : propertyType(type), operationType(operation), buffValue(BuffValue::GetBuff(operation, value)) {}
 
     /// What a plain number in the design data means for that stat.
-    static PlayerRuntimeBuffData CreateBuffData(RolePropertyType type, float value) { return {type, CombineKindOf(type), value}; }
+    static PlayerRuntimeBuffData CreateBuffData(RolePropertyType type, float value) {
+        return {type, CombineKindOf(type), value};
+    }
 
     void AddBuff(const BuffValue& buff) { buffValue.AddBuff(buff); }
     void RemoveBuff(const BuffValue& buff) { buffValue.RemoveBuff(buff); }
@@ -38,15 +40,27 @@ struct ElementStats {
 
     /// The fields above in the order of `RolePropertyType`, which is also that of a weapon's damage modifiers.
     static constexpr BuffValue ElementStats::*damages[] = {
-        &ElementStats::physicalDamage, &ElementStats::fireDamage,   &ElementStats::iceDamage,  &ElementStats::lightningDamage,
-        &ElementStats::holyDamage,     &ElementStats::natureDamage, &ElementStats::mythDamage,
+        &ElementStats::physicalDamage,  &ElementStats::fireDamage, &ElementStats::iceDamage,
+        &ElementStats::lightningDamage, &ElementStats::holyDamage, &ElementStats::natureDamage,
+        &ElementStats::mythDamage,
     };
     static constexpr float ElementStats::*criticals[] = {
-        &ElementStats::criticalChance, &ElementStats::criticalMultiply,
-        &ElementStats::physicalCrit, &ElementStats::fireCrit, &ElementStats::iceCrit, &ElementStats::lightningCrit,
-        &ElementStats::holyCrit, &ElementStats::natureCrit, &ElementStats::mythCrit,
-        &ElementStats::physicalCritDamage, &ElementStats::fireCritDamage, &ElementStats::iceCritDamage, &ElementStats::lightningCritDamage,
-        &ElementStats::holyCritDamage, &ElementStats::natureCritDamage, &ElementStats::mythCritDamage,
+        &ElementStats::criticalChance,
+        &ElementStats::criticalMultiply,
+        &ElementStats::physicalCrit,
+        &ElementStats::fireCrit,
+        &ElementStats::iceCrit,
+        &ElementStats::lightningCrit,
+        &ElementStats::holyCrit,
+        &ElementStats::natureCrit,
+        &ElementStats::mythCrit,
+        &ElementStats::physicalCritDamage,
+        &ElementStats::fireCritDamage,
+        &ElementStats::iceCritDamage,
+        &ElementStats::lightningCritDamage,
+        &ElementStats::holyCritDamage,
+        &ElementStats::natureCritDamage,
+        &ElementStats::mythCritDamage,
     };
 };
 

@@ -21,8 +21,8 @@ public:
     using System::System;
 
     /// Makes the run's entity, sends for the hero and queues its first items.
-    void StartGame(const GameplayManager& manager, std::string_view playerAsset, std::span<const Game::ItemData* const> startingItems,
-                   const hourseStruct& horse);
+    void StartGame(const GameplayManager& manager, std::string_view playerAsset,
+                   std::span<const Game::ItemData* const> startingItems, const hourseStruct& horse);
     /// Ends the run and its hero, but leaves the field as it is; see `GameExtension::CleanUpGames`.
     void StopGame();
 
