@@ -16,12 +16,17 @@ struct Bitmap {
         bool operator==(const Pixel&) const = default;
     };
 
+    /// How many times a picture is halved for drawing it small.
+    static constexpr int reductions = 2;
+
     Bitmap() = default;
     explicit Bitmap(Int2 size) : size(size), pixels(static_cast<size_t>(size.x) * size.y) {}
 
     /// Both throw `std::runtime_error`, naming the file.
     static Bitmap ReadPng(const std::filesystem::path& file);
     void WritePng(const std::filesystem::path& file) const;
+
+    void FlipVertically();
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }

@@ -18,6 +18,8 @@ struct Sprite;
 namespace Shaders {
 /// The picture times the graphic's colour.
 inline constexpr std::string_view plain = "Plain";
+/// The same without blending, which is cheaper for pictures that cover everything.
+inline constexpr std::string_view opaque = "Opaque";
 /// Adds light instead of covering.
 inline constexpr std::string_view additive = "Additive";
 /// Drained of colour, for what is locked.
@@ -52,6 +54,8 @@ public:
     explicit Material(std::string_view shaderName);
     static std::shared_ptr<Material> Create(std::string_view shaderName);
     std::shared_ptr<Material> Clone() const;
+    /// The one material of that shader with nothing set. Whatever is drawn with it can share a batch.
+    static const Material& Stock(std::string_view shaderName);
 
     std::string_view ShaderName() const;
     const Shader& GetShader() const { return *shader; }

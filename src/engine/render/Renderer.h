@@ -6,6 +6,10 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/QuadList.h"
 
+namespace Ember {
+class RenderFeature;
+}
+
 /// Draws the frame: what the main camera sees, then the overlay. Main thread only.
 namespace Ember::Renderer {
 
@@ -17,6 +21,9 @@ struct Overlay {
 
 /// Asked once for each picture that is drawn, and not at all in frames that nobody looks at.
 void SetOverlay(std::function<Overlay()> paint);
+
+/// Runs the feature's passes in every frame that has a camera, for as long as the feature lives.
+void AddFeature(RenderFeature& feature);
 
 /// Draws into the open `Window`.
 void RenderFrame();

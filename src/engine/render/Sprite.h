@@ -7,6 +7,7 @@
 
 namespace Ember {
 
+class DataNode;
 class Texture;
 
 /// Art is drawn at this many pixels to one world unit, and at one pixel to one canvas unit.
@@ -29,7 +30,12 @@ struct Sprite {
 
     /// The address after its last slash.
     std::string_view Name() const;
+    /// Frames outside the strip count as its nearest end.
     Rect FrameUv(int frame) const;
+    Vec2 WorldSize() const { return size / pixelsPerUnit; }
 };
+
+/// From its address, which must name a picture.
+void ReadValue(const DataNode& node, const Sprite*& sprite);
 
 }  // namespace Ember

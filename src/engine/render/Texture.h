@@ -20,7 +20,7 @@ public:
 
     /// Clear all over until `Update` fills it.
     Texture(Int2 size, Format format);
-    /// A PNG file of that size, decoded only when first drawn, and smooth however far it is scaled down.
+    /// A PNG file of that size with its bottom at v = 0. It is decoded when first drawn, and stays smooth drawn small.
     Texture(Int2 size, std::filesystem::path file);
     ~Texture();
     Texture(const Texture&) = delete;

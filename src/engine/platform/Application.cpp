@@ -1,0 +1,88 @@
+#include "engine/platform/Application.h"
+
+#include <memory>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Require.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace Ember::Application {
+namespace {
+
+struct State {
+    int targetFrameRate = 60;
+    bool quitting = false;
+    bool screenMaySleep = true;
+    bool paused = false;
+} state;
+
+bool HasPlayer() {
+    return Window::Current() && !Window::Current()->IsHidden();
+}
+
+SystemLanguage LanguageOf(std::string_view language, std::string_view country) {
+    if (language == "zh") {
+        const bool traditional = country == "TW" || country == "HK" || country == "MO";
+        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+    }
+    if (language == "ja") return SystemLanguage::Japanese;
+    if (language == "ko") return SystemLanguage::Korean;
+    return language == "en" ? SystemLanguage::English : SystemLanguage::Other;
+}
+
+}  // namespace
+
+void SetTargetFrameRate(int framesPerSecond) {
+    Require(framesPerSecond > 0, "the frame rate is positive");
+    state.targetFrameRate = framesPerSecond;
+}
+
+int TargetFrameRate() {
+    return state.targetFrameRate;
+}
+
+void Quit() {
+    state.quitting = true;
+}
+
+bool IsQuitting() {
+    return state.quitting;
+}
+
+void SetScreenMaySleep(bool maySleep) {
+    state.screenMaySleep = maySleep;
+    if (HasPlayer()) (maySleep ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
+}
+
+bool ScreenMaySleep() {
+    return state.screenMaySleep;
+}
+
+void OpenUrl(const std::string& url) {
+    Log::Info("Opening {}", url);
+    if (HasPlayer() && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+SystemLanguage GetSystemLanguage() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(), SDL_free);
+    if (!first || !first->language) return SystemLanguage::Other;
+    return LanguageOf(first->language, first->country ? first->country : "");
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(state.paused, paused) != paused) SceneRuntime::Instance().NotifyPause(paused);
+}
+
+bool IsPaused() {
+    return state.paused;
+}
+
+void Reset() {
+    state = {};
+}
+
+}  // namespace Ember::Application
