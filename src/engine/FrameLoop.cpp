@@ -4,6 +4,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/ecs/System.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Layout.h"
@@ -43,6 +44,7 @@ void ResetEngine() {
     AudioManager::Shutdown();
     PointerRouter::Reset();
     Input::Reset();
+    Application::Reset();
     Clock::Reset();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Ember {
+
+class Window;
+
+/// Feeds the window's events to the engine, and runs and shows frames at the target frame rate, until the application
+/// quits, the window is closed or the process is told to end. No frame runs in the background.
+/// The application is paused when this returns.
+void RunMainLoop(Window& window);
+
+}  // namespace Ember
