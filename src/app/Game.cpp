@@ -5,8 +5,8 @@
 #include "engine/FrameLoop.h"
 #include "engine/ecs/World.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
-#include "engine/scene/SceneRuntime.h"
 
 namespace Ember {
 
@@ -18,7 +18,7 @@ void StartGame(const GameOptions& options) {
 }
 
 void StopGame() {
-    SceneRuntime::Instance().NotifyPause(true);
+    Application::SetPaused(true);
     ResetEngine();
 }
 

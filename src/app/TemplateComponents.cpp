@@ -5,6 +5,11 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ecs/Conversion.h"
+#include "engine/render/effects/DamageNumber.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/VisualEffect.h"
+#include "engine/render/world/Camera.h"
+#include "engine/render/world/SpriteRenderer.h"
 
 namespace Ember {
 
@@ -16,7 +21,8 @@ void RegisterTemplateComponents() {
     ObjectTemplate::RegisterComponents<HybridConvertToEntity, SubSceneReadyProbe, SubSceneReadyProbeChecker>();
 
     // Drawing and sound
-    ObjectTemplate::RegisterComponents<AudioSource>();
+    ObjectTemplate::RegisterComponents<Camera, SpriteRenderer, FlipBook, SortingGroup, AudioSource>();
+    ObjectTemplate::RegisterComponents<ParticleSystem, VisualEffect, DamageNumber>();
 
     // Weapons
 

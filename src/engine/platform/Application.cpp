@@ -1,6 +1,5 @@
 #include "engine/platform/Application.h"
 
-#include <memory>
 #include <utility>
 
 #include <SDL.h>
@@ -22,16 +21,6 @@ struct State {
 
 bool HasPlayer() {
     return Window::Current() && !Window::Current()->IsHidden();
-}
-
-SystemLanguage LanguageOf(std::string_view language, std::string_view country) {
-    if (language == "zh") {
-        const bool traditional = country == "TW" || country == "HK" || country == "MO";
-        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
-    }
-    if (language == "ja") return SystemLanguage::Japanese;
-    if (language == "ko") return SystemLanguage::Korean;
-    return language == "en" ? SystemLanguage::English : SystemLanguage::Other;
 }
 
 }  // namespace
@@ -65,12 +54,6 @@ bool ScreenMaySleep() {
 void OpenUrl(const std::string& url) {
     Log::Info("Opening {}", url);
     if (HasPlayer() && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
-}
-
-SystemLanguage GetSystemLanguage() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(), SDL_free);
-    if (!first || !first->language) return SystemLanguage::Other;
-    return LanguageOf(first->language, first->country ? first->country : "");
 }
 
 void SetPaused(bool paused) {

@@ -4,8 +4,6 @@
 
 namespace Ember {
 
-enum class SystemLanguage { English, ChineseSimplified, ChineseTraditional, Japanese, Korean, Other };
-
 /// What the game may ask of the program that it runs in. All of it works without a window.
 namespace Application {
 
@@ -21,8 +19,6 @@ bool ScreenMaySleep();
 
 /// Logs "Opening <url>", and hands it to the system's browser when a player is at the window.
 void OpenUrl(const std::string& url);
-
-SystemLanguage GetSystemLanguage();
 
 /// The game went to the background or came back. A change raises every running component's `OnApplicationPause`.
 void SetPaused(bool paused);

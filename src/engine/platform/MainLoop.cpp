@@ -130,7 +130,6 @@ void RunMainLoop(Window& window) {
         Renderer::RenderFrame();
         window.Present();
     }
-    Application::SetPaused(true);
 }
 
 }  // namespace Ember

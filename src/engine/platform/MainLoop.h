@@ -6,7 +6,6 @@ class Window;
 
 /// Feeds the window's events to the engine, and runs and shows frames at the target frame rate, until the application
 /// quits, the window is closed or the process is told to end. No frame runs in the background.
-/// The application is paused when this returns.
 void RunMainLoop(Window& window);
 
 }  // namespace Ember

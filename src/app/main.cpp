@@ -1,0 +1,55 @@
+#include <cstdio>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/Game.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/text/Fonts.h"
+
+namespace Ember {
+namespace {
+
+void RequireInstallation() {
+    if (!std::filesystem::is_directory(Paths::Assets() / "art")) {
+        throw std::runtime_error("The game's files are missing from " + Paths::Assets().string() +
+                                 ": build or install it again.");
+    }
+    if (!Fonts::Problem().empty()) throw std::runtime_error(std::string(Fonts::Problem()));
+}
+
+void Play(const Window::Settings& settings) {
+    RequireInstallation();
+    Window window(settings);
+    StartGame({.seed = std::random_device()()});
+    RunMainLoop(window);
+    StopGame();
+}
+
+}  // namespace
+}  // namespace Ember
+
+int main(int argc, char** argv) {
+    using namespace Ember;
+
+    CLI::App app("Emberfield: one rider, weapons that fire themselves, and a horde that closes in.");
+    std::string dataFolder;
+    std::string size = "540x960";
+    app.set_version_flag("--version", "Emberfield " EMBERFIELD_VERSION);
+    app.add_option("--data-dir", dataFolder, "Keep the save and the preferences in this folder")->type_name("DIR");
+    app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (!dataFolder.empty()) Paths::SetPlayerFolder(dataFolder);
+        Play({.title = "Emberfield", .size = Screen::ParseSize(size)});
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
