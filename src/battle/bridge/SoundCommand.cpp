@@ -1,17 +1,22 @@
 #include "battle/bridge/SoundCommand.h"
 
 #include "battle/run/RunComponents.h"
-#include "core/common/SoundKeys.h"
 #include "engine/audio/AudioManager.h"
 
 namespace Ember {
+
+uint32_t GameExtension::GetGroupNameKey(std::string_view group) {
+    if (!AudioManager::HasGroup(group)) return noSoundKey;
+    const auto& names = AudioManager::GroupNames();
+    return static_cast<uint32_t>(std::ranges::find(names, group) - names.begin());
+}
 
 void RequestSound(CommandWriter commands, uint32_t key, const Vec3& position, float pitch) {
     if (key != noSoundKey) commands.Create(DOTSSoundPlayCommand{key, position, Entity{}, pitch}, GameCleanTag{});
 }
 
 uint32_t SoundKey::Get() {
-    if (!key && AudioManager::SoundsReady()) key = Game::GameExtension::GetGroupNameKey(group);
+    if (!key && AudioManager::SoundsReady()) key = GameExtension::GetGroupNameKey(group);
     return key.value_or(noSoundKey);
 }
 

@@ -104,7 +104,8 @@ void Dispatch(const SDL_Event& event, Window& window) {
         case SDL_TEXTINPUT: return Input::TypeText(event.text.text);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return OnMouseButton(event.button, window);
-        case SDL_MOUSEMOTION: return Input::PointerMove(window.PointToScreen({event.motion.x, event.motion.y}), mouseId);
+        case SDL_MOUSEMOTION:
+            return Input::PointerMove(window.PointToScreen({event.motion.x, event.motion.y}), mouseId);
         case SDL_MOUSEWHEEL: return OnWheel(event.wheel, window);
         case SDL_FINGERDOWN: return OnFinger(event.tfinger, window, Input::PointerDown);
         case SDL_FINGERMOTION: return OnFinger(event.tfinger, window, Input::PointerMove);

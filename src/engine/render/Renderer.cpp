@@ -56,7 +56,7 @@ void DrawWorld(GraphicsDevice& device, const Camera& camera) {
 
 void DrawOverlay(GraphicsDevice& device) {
     const Overlay overlay = paintOverlay();
-    device.SetView({Vec2(0), overlay.size});
+    device.SetView({Vec2(0), Screen::Size()}, overlay.canvasScale);
     device.Draw(overlay.quads);
 }
 

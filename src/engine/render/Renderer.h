@@ -13,10 +13,10 @@ class RenderFeature;
 /// Draws the frame: what the main camera sees, then the overlay. Main thread only.
 namespace Ember::Renderer {
 
-/// Quads that lie over the world. Their positions run from the screen's lower left corner to `size` at its upper right.
+/// Quads that lie over the world. Their positions are in pixels from the screen's lower left corner.
 struct Overlay {
     const QuadList& quads;
-    Vec2 size;
+    float canvasScale;  ///< Pixels to the canvas unit in which materials are given places.
 };
 
 /// Asked once for each picture that is drawn, and not at all in frames that nobody looks at.

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasPainter.h"
@@ -71,6 +72,13 @@ std::vector<PlacedGraphic> PlaceCanvases(Pose pose) {
     return placed;
 }
 
+Renderer::Overlay PaintOverlay() {
+    static QuadList quads;  // Keeps its storage from frame to frame.
+    quads.Clear();
+    Canvas::PaintAll(quads);
+    return {quads, runningCanvases.empty() ? 1 : runningCanvases.back()->Scale()};
+}
+
 }  // namespace
 
 bool CanvasGroup::AllowsUseOf(const SceneObject& widget) {
@@ -93,6 +101,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     runningCanvases.push_back(this);
+    Renderer::SetOverlay(PaintOverlay);
 }
 
 void Canvas::OnDisable() {

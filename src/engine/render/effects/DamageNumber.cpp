@@ -14,7 +14,8 @@ std::string DamageNumber::Spell(float value) {
 }
 
 void DamageNumber::Spawn(const Vec3& position, float value, Color color) {
-    numbers.push_back({Spell(value) + suffix, Vec2(position) + offset, {sideways.Draw(random), rise.Draw(random)}, color});
+    numbers.push_back(
+        {Spell(value) + suffix, Vec2(position) + offset, {sideways.Draw(random), rise.Draw(random)}, color});
 }
 
 void DamageNumber::Paint(QuadList& quads) const {
@@ -27,7 +28,8 @@ void DamageNumber::Paint(QuadList& quads) const {
         Vec2 pen = number.position + number.travel * travelOverLife.At(life);
         pen.x -= step * static_cast<float>(number.text.size() - 1) / 2;
         for (const char character : number.text) {
-            PaintSprite(quads, *glyphs, static_cast<int>(alphabet.find(character)), pen, {cell.x, 0}, {0, cell.y}, color);
+            PaintSprite(quads, *glyphs, static_cast<int>(alphabet.find(character)), pen, {cell.x, 0}, {0, cell.y},
+                        color);
             pen.x += step;
         }
     }

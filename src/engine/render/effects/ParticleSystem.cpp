@@ -24,7 +24,8 @@ void ReadEmission(const DataNode& node, ParticleSettings& settings) {
     node.Read("maxParticles", settings.maxParticles);
     node.Read("rate", settings.rate);
     if (const auto space = node.Find("space")) {
-        settings.space = space->AsEnum<SimulationSpace>({{"Local", SimulationSpace::Local}, {"World", SimulationSpace::World}});
+        settings.space =
+            space->AsEnum<SimulationSpace>({{"Local", SimulationSpace::Local}, {"World", SimulationSpace::World}});
     }
     if (const auto bursts = node.Find("bursts")) {
         settings.bursts.clear();

@@ -54,7 +54,8 @@ void VisualEffect::LateUpdate() {
 }
 
 void VisualEffect::Follow(Follower& follower) const {
-    const size_t pixelCount = positionMap ? std::min<size_t>(positionMap->AppliedPixels().size(), size_t{width} * width) : 0;
+    const size_t pixelCount =
+        positionMap ? std::min<size_t>(positionMap->AppliedPixels().size(), size_t{width} * width) : 0;
     const Vec4* head = follower.pixel < pixelCount ? &positionMap->AppliedPixels()[follower.pixel] : nullptr;
     // An age that has fallen means that the pixel serves another trail by now.
     follower.ended = !head || head->w >= 1 || head->w < follower.age;

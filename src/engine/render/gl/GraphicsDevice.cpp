@@ -74,7 +74,8 @@ GLuint Link(const Shader& shader) {
     if (linked) return program;
     std::array<char, 1024> reason{};
     glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-    throw std::runtime_error("The graphics driver refuses the shader " + std::string(shader.name) + ": " + reason.data());
+    throw std::runtime_error("The graphics driver refuses the shader " + std::string(shader.name) + ": " +
+                             reason.data());
 }
 
 void Clear(Color color) {
@@ -149,6 +150,11 @@ void GraphicsDevice::BeginFrame(Int2 corner, Int2 size, Color background, Color 
     glDisable(GL_SCISSOR_TEST);
 }
 
+void GraphicsDevice::SetView(const Rect& region, float unit) {
+    view = region;
+    viewUnit = unit;
+}
+
 void GraphicsDevice::Draw(const QuadList& quads) {
     if (quads.Quads().empty()) return;
     glBindVertexArray(quadLayout);
@@ -167,7 +173,8 @@ void GraphicsDevice::Draw(const QuadList& quads) {
 void GraphicsDevice::Draw(const RenderCommandBuffer& commands) {
     sorted.clear();
     for (const auto& draw : commands.Draws()) {
-        for (const auto& instance : commands.InstancesOf(draw)) sorted.push_back({instance.matrix[3].z, &draw, &instance});
+        for (const auto& instance : commands.InstancesOf(draw))
+            sorted.push_back({instance.matrix[3].z, &draw, &instance});
     }
     std::ranges::stable_sort(sorted, std::greater(), &SortedInstance::depth);
 
@@ -195,8 +202,8 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader& shader) 
     if (const auto found = programs.find(&shader); found != programs.end()) return found->second;
 
     const GLuint name = Link(shader);
-    Program program{name, glGetUniformLocation(name, "view"), glGetUniformLocation(name, "firstFrame"),
-                    glGetUniformLocation(name, "lastFrame")};
+    Program program{name, glGetUniformLocation(name, "view"), glGetUniformLocation(name, "unit"),
+                    glGetUniformLocation(name, "firstFrame"), glGetUniformLocation(name, "lastFrame")};
     for (const Material::Property& property : shader.defaults) {
         program.properties.push_back(glGetUniformLocation(name, property.name.c_str()));
     }
@@ -210,6 +217,7 @@ const GraphicsDevice::Program& GraphicsDevice::Use(const Material& material) {
 
     const Vec4 mapping(view.Centre(), 2.f / view.Size());
     glUniform4fv(program.view, 1, &mapping.x);
+    glUniform1f(program.unit, viewUnit);
     for (size_t i = 0; i < program.properties.size(); ++i) {
         glUniform4fv(program.properties[i], 1, &material.Properties()[i].value.x);
     }

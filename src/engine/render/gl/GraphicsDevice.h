@@ -27,8 +27,8 @@ public:
 
     /// Clears the whole target to `surround`, and from then on draws only into that rectangle of its pixels.
     void BeginFrame(Int2 corner, Int2 size, Color background, Color surround);
-    /// The region of the world or of the canvas that fills the frame.
-    void SetView(const Rect& region) { view = region; }
+    /// The region that fills the frame, and how long the unit is in which materials are given places.
+    void SetView(const Rect& region, float unit = 1);
     void Draw(const QuadList& quads);
     void Draw(const RenderCommandBuffer& commands);
 
@@ -39,6 +39,7 @@ private:
     struct Program {
         unsigned name;
         int view;
+        int unit;
         int firstFrame;
         int lastFrame;
         std::vector<int> properties;  ///< In the material's order.
@@ -61,6 +62,7 @@ private:
 
     std::map<const Shader*, Program> programs;
     Rect view;
+    float viewUnit = 1;
 
     unsigned quadLayout = 0;
     unsigned quadVertices = 0;

@@ -18,13 +18,14 @@ constexpr std::string_view vertexInterface = R"(
 )";
 
 constexpr std::string_view quadVertices = R"(
+    uniform float unit;
     layout(location = 2) in vec4 vertexColor;
     void main() {
         uv = vertexUv;
-        position = vertexPosition - view.xy;
+        position = (vertexPosition - view.xy) / unit;
         tint = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a);
         params = vec4(0);
-        gl_Position = vec4(position * view.zw, 0, 1);
+        gl_Position = vec4((vertexPosition - view.xy) * view.zw, 0, 1);
     }
 )";
 
@@ -100,7 +101,9 @@ std::span<const Shader> Shader::All() {
         {Shaders::light, lightBody, {{"_NomalColor", Vec4(1)}, {"_LightValue", Vec4(1.25f)}}},
         {Shaders::glow, glowBody, {{"_Value", Vec4(0)}}},
         {Shaders::spotlight, spotlightBody, {{"_Center", Vec4(0)}, {"_WithHeigh", Vec4(0)}, {"_Circle", Vec4(1)}}},
-        {Shaders::sweep, "texel = vec4(_NomalColor.rgb * _NomalColor.a * texel.a * tint.a, 0);", {{"_NomalColor", Vec4(1)}}},
+        {Shaders::sweep,
+         "texel = vec4(_NomalColor.rgb * _NomalColor.a * texel.a * tint.a, 0);",
+         {{"_NomalColor", Vec4(1)}}},
         {Shaders::spriteSheet, spriteSheetBody, {{"_Color", Vec4(1)}, {"_Additive", Vec4(0)}}, Geometry::MeshInstances},
     };
     return all;
@@ -113,7 +116,9 @@ const Shader& Shader::Named(std::string_view name) {
 }
 
 std::string Shader::VertexSource() const {
-    return std::string(version).append(vertexInterface).append(geometry == Geometry::Quads ? quadVertices : instanceVertices);
+    return std::string(version)
+        .append(vertexInterface)
+        .append(geometry == Geometry::Quads ? quadVertices : instanceVertices);
 }
 
 std::string Shader::FragmentSource() const {

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "engine/assets/DataNode.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Ember {
@@ -33,10 +33,11 @@ std::vector<const WorldRenderer*> WorldRenderer::InDrawingOrder() {
     for (const WorldRenderer* renderer : runningRenderers) {
         const Sorted& group = renderer->Place();
         const auto first = &group == renderer ? entries.end() : std::ranges::find(entries, &group, &Entry::group);
-        entries.push_back({KeyOf(group), &group, static_cast<size_t>(first - entries.begin()), KeyOf(*renderer),
-                           entries.size()});
+        entries.push_back(
+            {KeyOf(group), &group, static_cast<size_t>(first - entries.begin()), KeyOf(*renderer), entries.size()});
     }
-    std::ranges::sort(entries, {}, [](const Entry& one) { return std::tie(one.place, one.firstOfGroup, one.inGroup, one.index); });
+    std::ranges::sort(entries, {},
+                      [](const Entry& one) { return std::tie(one.place, one.firstOfGroup, one.inGroup, one.index); });
 
     std::vector<const WorldRenderer*> ordered;
     for (const Entry& entry : entries) ordered.push_back(runningRenderers[entry.index]);
@@ -51,8 +52,9 @@ WorldRenderer::Stage WorldRenderer::DrawStage() const {
 void WorldRenderer::Load(const DataNode& settings) {
     Sorted::Load(settings);
     if (const auto shader = settings.Find("shader")) {
-        material = &Material::Stock(shader->AsEnum<std::string_view>(
-            {{Shaders::plain, Shaders::plain}, {Shaders::opaque, Shaders::opaque}, {Shaders::additive, Shaders::additive}}));
+        material = &Material::Stock(shader->AsEnum<std::string_view>({{Shaders::plain, Shaders::plain},
+                                                                      {Shaders::opaque, Shaders::opaque},
+                                                                      {Shaders::additive, Shaders::additive}}));
     }
 }
 
