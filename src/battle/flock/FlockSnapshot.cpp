@@ -3,13 +3,11 @@
 #include <bit>
 #include <limits>
 
+#include "weapons/targets/CellMap.h"
+
 namespace Ember::Pelagon::Shoalgrid {
-namespace {
 
-/// So that a radius of exactly one cell reaches one cell out, not two.
-constexpr float reachTolerance = 0.01f;
-
-}  // namespace
+using namespace Velkor::DOTSWeaponSystem;
 
 void FlockSnapshot::Begin(Vec2 corner, Int2 cellCount, float size, int capacity) {
     cellSize = size;
@@ -21,12 +19,12 @@ void FlockSnapshot::Begin(Vec2 corner, Int2 cellCount, float size, int capacity)
 }
 
 Int2 FlockSnapshot::CellAt(Vec2 position) const {
-    return Int2(glm::floor(position / cellSize));
+    return CellOf(Vec3(position, 0), cellSize, true);
 }
 
 CellRect FlockSnapshot::CellsAround(Vec2 position, float radius) const {
     const Int2 centre = CellAt(position);
-    const int reach = static_cast<int>((radius - reachTolerance) / cellSize) + 1;
+    const int reach = CellReach(radius, cellSize);
     return {glm::max(centre - reach, box.min), glm::min(centre + reach, box.max)};
 }
 
@@ -36,14 +34,12 @@ CellRect FlockSnapshot::CellsOf(const AgentData& agent) const {
     return {cell, cell};
 }
 
-void FlockSnapshot::Add(const AgentData& agent, const CellRect& cells) {
-    cells.ForEach([&](Int2 cell) {
-        if (!box.Contains(cell)) return;
-        const int bucket = BucketOfCell(cell);
-        if (buckets[bucket].pointAgents >= cellCapacity) return;
-        if (!agent.Fill) ++buckets[bucket].pointAgents;
-        AddTo(bucket, agent);
-    });
+void FlockSnapshot::AddToCell(const AgentData& agent, Int2 cell) {
+    if (!box.Contains(cell)) return;
+    const int bucket = BucketOfCell(cell);
+    if (buckets[bucket].pointAgents >= cellCapacity) return;
+    if (!agent.Fill) ++buckets[bucket].pointAgents;
+    AddTo(bucket, agent);
 }
 
 void FlockSnapshot::AddByTag(const AgentData& agent) {

@@ -42,8 +42,8 @@ public:
 
     /// Starts over, with the box whose lower corner is at `corner`.
     void Begin(Vec2 corner, Int2 cellCount, float cellSize, int cellCapacity);
-    /// Lists the agent in those of its cells that lie in the box and are not yet full.
-    void Add(const AgentData& agent, const CellRect& cells);
+    /// Does nothing for a cell that is full or outside the box.
+    void AddToCell(const AgentData& agent, Int2 cell);
     void AddByTag(const AgentData& agent);
     /// Sorts what was added; searches come after this.
     void Finish();
