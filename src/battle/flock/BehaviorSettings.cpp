@@ -51,7 +51,8 @@ void BehaviorSettings::ApplyTo(EntityManager& entities, Entity agent) const {
 }
 
 void BehaviorSettingsUpdateSystem::OnCreate() {
-    BehaviorSettings::OnChanged.Connect(*this, [this](const BehaviorSettings& settings) { changed.push_back(&settings); });
+    BehaviorSettings::OnChanged.Connect(*this,
+                                        [this](const BehaviorSettings& settings) { changed.push_back(&settings); });
 }
 
 void BehaviorSettingsUpdateSystem::OnUpdate() {

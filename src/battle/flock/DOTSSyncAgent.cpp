@@ -22,8 +22,9 @@ void DOTSSyncAgent::Join(Shoalgrid& space) {
     World& world = *World::Default();
     flock = space;
     if (!world.IsAlive(mirror)) {
-        mirror = world.Create(Translation{}, Rotation{}, LocalToWorld{Owner().LocalToWorld()}, CopyTransformFromSceneObject{},
-                              Companion<SceneObject>(Owner()), Agent2DTag{}, GameCleanTag{});
+        mirror =
+            world.Create(Translation{}, Rotation{}, LocalToWorld{Owner().LocalToWorld()},
+                         CopyTransformFromSceneObject{}, Companion<SceneObject>(Owner()), Agent2DTag{}, GameCleanTag{});
     }
     world.Add(mirror, FlockData{space});
     world.Add(mirror, space.Matrices());

@@ -75,7 +75,8 @@ void FlockSnapshot::Search(const AgentData& agent, const PerceptionData& wanted,
     for (uint32_t tags = wanted.globalSearchTagMask; tags != 0; tags &= tags - 1) {
         AppendRun(BucketOfTag(std::countr_zero(tags)), 1, neighbors);
     }
-    const CellRect around = wanted.perceptionRadius > 0 ? CellsAround(agent.Position, wanted.perceptionRadius) : CellRect{};
+    const CellRect around =
+        wanted.perceptionRadius > 0 ? CellsAround(agent.Position, wanted.perceptionRadius) : CellRect{};
     if (!around.IsEmpty()) {
         for (int column = around.min.x; column <= around.max.x; ++column) {
             AppendRun(BucketOfCell({column, around.min.y}), around.Size().y, neighbors);

@@ -42,11 +42,12 @@ void NeighborPerceptionSystem::SortAgents(const Shoalgrid& space) {
 }
 
 void NeighborPerceptionSystem::FindNeighbors() {
-    perceivers.ParallelForEach([&](const AgentData& agent, PerceptionData& wanted, DynamicBuffer<NeighborData>& neighbors) {
-        neighbors.Clear();
-        if (!agent.Sleeping && !agent.isFreeze) snapshot.Search(agent, wanted, neighbors);
-        wanted.Clear();
-    });
+    perceivers.ParallelForEach(
+        [&](const AgentData& agent, PerceptionData& wanted, DynamicBuffer<NeighborData>& neighbors) {
+            neighbors.Clear();
+            if (!agent.Sleeping && !agent.isFreeze) snapshot.Search(agent, wanted, neighbors);
+            wanted.Clear();
+        });
 }
 
 }  // namespace Ember::Pelagon::Shoalgrid

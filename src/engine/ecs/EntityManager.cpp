@@ -146,11 +146,11 @@ void EntityManager::AddType(Entity entity, int componentId) {
     if (!mask[componentId]) Move(entity, mask.set(componentId));
 }
 
-void EntityManager::RemoveType(Entity entity, int componentId) {
+void EntityManager::RemoveTypes(Entity entity, const ComponentMask& types) {
     RequireStructuralChangesAllowed();
     const Slot* slot = Locate(entity);
-    if (!slot || !slot->archetype->Mask()[componentId]) return;
-    const ComponentMask mask = ComponentMask(slot->archetype->Mask()).reset(componentId);
+    if (!slot || (slot->archetype->Mask() & types).none()) return;
+    const ComponentMask mask = slot->archetype->Mask() & ~types;
     if (mask == MaskOf<Lingering>()) {
         Erase(entity);
     } else {

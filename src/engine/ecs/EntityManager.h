@@ -94,10 +94,10 @@ public:
         AddType(entity, ComponentId<T>());
         Set(entity, std::move(value));
     }
-    /// Does nothing where there is none.
-    template <class T>
+    /// Removes those of them that it has, in one move.
+    template <class... Ts>
     void Remove(Entity entity) {
-        RemoveType(entity, ComponentId<T>());
+        RemoveTypes(entity, MaskOf<Ts...>());
     }
 
     /// The entity's buffer of `T`, added empty if it has none.
@@ -204,7 +204,7 @@ private:
     void Move(Entity entity, const ComponentMask& mask);
     void RepointRow(const Archetype& archetype, int row);
     void AddType(Entity entity, int componentId);
-    void RemoveType(Entity entity, int componentId);
+    void RemoveTypes(Entity entity, const ComponentMask& types);
     /// The entity's linked group, or just the entity, as a copy that structural changes leave alone.
     DynamicBuffer<Entity> GroupOf(Entity entity) const;
 
