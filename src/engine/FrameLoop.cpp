@@ -1,5 +1,6 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ecs/System.h"
@@ -7,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 
@@ -24,12 +26,14 @@ void RunFrame(float seconds) {
     SceneRuntime& scene = SceneRuntime::Instance();
 
     Clock::Advance(seconds);
+    Fonts::BeginFrame();
     Input::BeginFrame();
     PointerRouter::Dispatch();
     Assets::Update();
     UpdateWorld<InitializationSystemGroup>();
     scene.Update();
     UpdateWorld<SimulationSystemGroup>();
+    Tweens::Update();
     scene.LateUpdate();
     UpdateWorld<PresentationSystemGroup>();
     scene.EndFrame();
@@ -45,6 +49,8 @@ void ResetEngine() {
     PointerRouter::Reset();
     Input::Reset();
     Application::Reset();
+    Tweens::Reset();
+    Fonts::SetRegion(Fonts::Region::SimplifiedChinese);
     Clock::Reset();
 }
 
