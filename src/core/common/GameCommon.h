@@ -14,6 +14,8 @@ void LogError(std::string_view message, bool editor);
 int64_t TimeToTimesTamp(DateTime dateTime);
 DateTime TimesTampToTime(int64_t timesTamp);
 bool CheckSameDay(DateTime time, DateTime timeCompare);
+/// The text is a local moment later than now: a card or a season that is still running.
+bool IsInFuture(std::string_view moment);
 
 /// Sets the time scale.
 void MutiplyGameSpeed(float speed);

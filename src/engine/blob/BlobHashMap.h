@@ -9,7 +9,7 @@ namespace Ember {
 
 class BlobBuilder;
 
-/// A map from integer to integer inside a blob, with a prime number of buckets for each sign of key.
+/// A map from integer to integer inside a blob. Negative keys take the lower half of its buckets.
 struct BlobHashMap {
     struct Entry {
         int32_t next;  ///< The next entry of the same bucket, or -1.

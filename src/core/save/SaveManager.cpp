@@ -1,0 +1,104 @@
+#include "core/save/SaveManager.h"
+
+#include <algorithm>
+
+#include "core/common/GameCommon.h"
+#include "core/events/EventManager.h"
+#include "core/publishing/AdAndPurchase.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/SystemLanguage.h"
+#include "localization/Strings.h"
+
+namespace Ember::Game::SaveNS {
+namespace {
+
+using UINS::EventType;
+
+constexpr std::string_view fallbackLanguage = "en";
+/// The stored value that follows the system; the others count through `Strings::languages` from 1.
+constexpr int followSystem = 0;
+
+/// A gain stops at the type's limit, where wrapping would take everything away.
+template <class Amount>
+bool TryChange(Amount& held, Amount& everGained, int change) {
+    const auto amount = static_cast<Amount>(std::abs(int64_t{change}));
+    if (change > 0) {
+        for (Amount* sum : {&held, &everGained}) *sum += std::min(amount, std::numeric_limits<Amount>::max() - *sum);
+        return true;
+    }
+    if (held < amount) return false;
+    held -= amount;
+    return true;
+}
+
+std::string_view SystemLanguageCode() {
+    switch (GetSystemLanguage()) {
+        case SystemLanguage::ChineseSimplified: return "cn";
+        case SystemLanguage::ChineseTraditional: return "zh";
+        case SystemLanguage::Japanese: return "jap";
+        case SystemLanguage::Korean: return "kor";
+        case SystemLanguage::Other: break;
+    }
+    return fallbackLanguage;
+}
+
+}  // namespace
+
+SaveManager& SaveManager::Instance() {
+    static SaveManager instance;
+    return instance;
+}
+
+SaveData& SaveManager::PlayerData() {
+    Require(HasPlayerData(), "the save document has been loaded");
+    return *playerData;
+}
+
+void SaveManager::SaveData() {
+    if (PlayerData().version == 0) return GameCommon::LogError("存档数据为空", /*editor=*/true);
+    ++playerData->saveTime;
+    playerData->version = CurrentVersion;
+    AdAndPurchase::SaveGame();
+}
+
+void SaveManager::LoadData() {
+    AdAndPurchase::LoadGame();
+}
+
+bool SaveManager::TryChangeGolds(int gold) {
+    if (!TryChange(PlayerData().coins, PlayerData().totalCoins, gold)) return false;
+    SaveData();
+    UINS::EventManager::Notice(EventType::RefreshMainGold);
+    return true;
+}
+
+bool SaveManager::TryChangeDimonds(int dimond, bool isSave) {
+    if (!TryChange(PlayerData().diamonds, PlayerData().totalDiamonds, dimond)) return false;
+    SaveData();
+    UINS::EventManager::Notice(EventType::RefreshMainDimond);
+    if (isSave) DimondChangeDirty = true;
+    return true;
+}
+
+uint64_t SaveManager::AddSkillNumber(uint64_t skillNumber) {
+    PlayerData().ekPoint += skillNumber;
+    playerData->dailyTaskKill = static_cast<int>(playerData->dailyTaskKill + skillNumber);
+    Log::Info("击杀怪物总数:{}", playerData->ekPoint);
+    SaveData();
+    return playerData->ekPoint;
+}
+
+void SaveManager::SetLanguage(std::string_view language) {
+    const auto known = std::ranges::find(Strings::languages, language);
+    if (known == Strings::languages.end()) return SetLanguage(fallbackLanguage);
+    Preferences::SetInt(Settings_Language, static_cast<int>(known - Strings::languages.begin()) + 1);
+}
+
+std::string_view SaveManager::GetLanguage() {
+    const int stored = Preferences::GetInt(Settings_Language, followSystem);
+    if (stored == followSystem) return SystemLanguageCode();
+    return stored >= 1 && stored <= std::ssize(Strings::languages) ? Strings::languages[stored - 1] : fallbackLanguage;
+}
+
+}  // namespace Ember::Game::SaveNS
