@@ -6,7 +6,10 @@
 #include "engine/ecs/System.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/publishing/PublishingService.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Layout.h"
@@ -37,6 +40,7 @@ void RunFrame(float seconds) {
     scene.LateUpdate();
     UpdateWorld<PresentationSystemGroup>();
     scene.EndFrame();
+    Publishing::EndFrame();
     LayoutDriver::ApplyAll();
 }
 
@@ -51,6 +55,9 @@ void ResetEngine() {
     Application::Reset();
     Tweens::Reset();
     Fonts::SetRegion(Fonts::Region::SimplifiedChinese);
+    Publishing::SetService(nullptr);
+    Preferences::Reset();
+    Calendar::Reset();
     Clock::Reset();
 }
 

@@ -56,10 +56,10 @@ std::string ToString(bool end = true);
 /// Writes the text into a label, which is left alone when it shows that text already.
 template <class Label>
 requires requires(Label& label) {
-    label.Text();
+    label.GetText();
 }
 void ToString(Label& label, bool end = true) {
-    if (const std::string_view text = View(end); label.Text() != text) label.SetText(text);
+    if (const std::string_view text = View(end); label.GetText() != text) label.SetText(text);
 }
 
 template <class Label>

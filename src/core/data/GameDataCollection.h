@@ -28,8 +28,13 @@ struct DropGenerateData {
 };
 
 /// Owns every design record. The lists are in the designer's order; the indexes are made from them.
-class GameDataCollection {
+class GameDataCollection : public std::enable_shared_from_this<GameDataCollection> {
 public:
+    static constexpr std::string_view address = "game_data";
+
+    /// For the asset service: reads what `bake` wrote to "<address>.json".
+    static std::shared_ptr<const GameDataCollection> Load(std::string_view address);
+
     /// Item or drop id to the id of its entry in the collection book.
     using HandbookIndex = std::map<HandbookData::HandbookType, std::map<int, int>>;
 

@@ -17,11 +17,15 @@ std::string_view NameOf(RolePropertyType type) {
     return index < names.size() ? names[index] : "None";
 }
 
+RolePropertyType RolePropertyTypeNamed(std::string_view name) {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? RolePropertyType::None : static_cast<RolePropertyType>(found - names.begin());
+}
+
 void ReadValue(const DataNode& node, RolePropertyType& type) {
-    const auto text = node.As<std::string>();
-    const auto name = std::ranges::find(names, text);
-    if (name == names.end() && text != "None") node.Fail("unknown stat \"" + text + '"');
-    type = name == names.end() ? RolePropertyType::None : static_cast<RolePropertyType>(name - names.begin());
+    const auto name = node.As<std::string>();
+    type = RolePropertyTypeNamed(name);
+    if (NameOf(type) != name) node.Fail("unknown stat \"" + name + '"');
 }
 
 }  // namespace Ember

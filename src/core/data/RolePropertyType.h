@@ -65,6 +65,8 @@ constexpr BuffValue::Operation CombineKindOf(RolePropertyType type) {
 
 /// The value's name as written here.
 std::string_view NameOf(RolePropertyType type);
+/// `None` for an unknown name.
+RolePropertyType RolePropertyTypeNamed(std::string_view name);
 
 class DataNode;
 /// By name.

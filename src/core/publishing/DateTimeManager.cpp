@@ -10,7 +10,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Web.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneRuntime.h"
 
 namespace Ember {
 namespace {
@@ -40,12 +39,13 @@ std::optional<DateTime> ParseHttpDate(std::string_view text) {
 }  // namespace
 
 DateTimeManager& DateTimeManager::Instance() {
-    if (!instance) SceneRuntime::Instance().PersistentRoot().CreateChild("DateTimeManager").Add<DateTimeManager>();
+    if (!instance) SceneObject::Create("DateTimeManager").Add<DateTimeManager>();
     return *instance;
 }
 
 void DateTimeManager::Awake() {
     instance = this;
+    Owner().DontDestroyOnLoad();
     url = Preferences::GetString(addressKey);
 }
 

@@ -7,7 +7,7 @@
 #include "core/publishing/AdAndPurchase.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/Application.h"
 #include "localization/Strings.h"
 
 namespace Ember::Game::SaveNS {
@@ -33,14 +33,13 @@ bool TryChange(Amount& held, Amount& everGained, int change) {
 }
 
 std::string_view SystemLanguageCode() {
-    switch (GetSystemLanguage()) {
+    switch (Application::GetSystemLanguage()) {
         case SystemLanguage::ChineseSimplified: return "cn";
         case SystemLanguage::ChineseTraditional: return "zh";
         case SystemLanguage::Japanese: return "jap";
         case SystemLanguage::Korean: return "kor";
-        case SystemLanguage::Other: break;
+        default: return fallbackLanguage;
     }
-    return fallbackLanguage;
 }
 
 }  // namespace

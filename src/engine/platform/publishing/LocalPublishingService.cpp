@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include <SDL.h>
 #include <fcntl.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Web.h"
-#include "engine/scene/SceneRuntime.h"
+#include "engine/platform/Application.h"
 
 namespace Ember {
 
@@ -70,14 +69,14 @@ void LocalPublishingService::ShowRewardedAdvert(std::function<void()> watched) {
     if (!screens || advertShowing) return;
 
     advertShowing = true;
-    SceneRuntime::Instance().NotifyPause(true);
+    Application::SetPaused(true);
     const float timeScale = Clock::TimeScale();
     Clock::SetTimeScale(0);
     screens->ShowAdvert([this, timeScale, reward = std::move(watched)](bool wasWatched) {
         advertShowing = false;
         Clock::SetTimeScale(timeScale);  // First, so that the reward may set another.
         if (wasWatched && reward) Log::Guard(typeid(*this), reward);
-        SceneRuntime::Instance().NotifyPause(false);
+        Application::SetPaused(false);
     });
 }
 
@@ -86,7 +85,9 @@ void LocalPublishingService::ShowExitDialog() {
 }
 
 bool LocalPublishingService::OpenWebPage(const std::string& address) {
-    return Web::IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
+    if (!Web::IsWebAddress(address)) return false;
+    Application::OpenUrl(address);
+    return true;
 }
 
 }  // namespace Ember
