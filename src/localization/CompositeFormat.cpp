@@ -88,7 +88,9 @@ std::optional<std::string> CompositeFormat(std::string_view pattern, std::span<c
                                         : fmt::format("{:>{}}", *text, placeholder.width);
         return true;
     };
-    if (!Scan(pattern, [&](char character) { result += character; }, fillIn)) return std::nullopt;
+    if (!Scan(
+            pattern, [&](char character) { result += character; }, fillIn))
+        return std::nullopt;
     return result;
 }
 
@@ -99,7 +101,9 @@ std::optional<uint32_t> PlaceholdersOf(std::string_view pattern) {
         used |= 1u << placeholder.index;
         return true;
     };
-    if (!Scan(pattern, [](char) {}, note)) return std::nullopt;
+    if (!Scan(
+            pattern, [](char) {}, note))
+        return std::nullopt;
     return used;
 }
 

@@ -14,9 +14,19 @@ struct EndFix {
     std::string_view fix;
 };
 
-constexpr std::array<EndFix, 13> globalEndFixes{{{1, ""}, {1e3f, "K"}, {1e6f, "M"}, {1e9f, "B"}, {1e12f, "T"},
-                                                 {1e15f, "P"}, {1e18f, "E"}, {1e21f, "Z"}, {1e24f, "Y"}, {1e27f, "O"},
-                                                 {1e30f, "N"}, {1e33f, "D"}, {1e36f, "U"}}};
+constexpr std::array<EndFix, 13> globalEndFixes{{{1, ""},
+                                                 {1e3f, "K"},
+                                                 {1e6f, "M"},
+                                                 {1e9f, "B"},
+                                                 {1e12f, "T"},
+                                                 {1e15f, "P"},
+                                                 {1e18f, "E"},
+                                                 {1e21f, "Z"},
+                                                 {1e24f, "Y"},
+                                                 {1e27f, "O"},
+                                                 {1e30f, "N"},
+                                                 {1e33f, "D"},
+                                                 {1e36f, "U"}}};
 
 /// Half of the last decimal shown, by precision.
 constexpr std::array<float, NumberCharArray::maxPrecision + 1> roundingAddends{0.5f,  5e-2f, 5e-3f, 5e-4f, 5e-5f,
@@ -49,8 +59,8 @@ void NumberCharArray::SetFloat(float number, bool comma, int precision, bool end
     Clear();
     float magnitude = std::abs(number);
     if (endFixes && std::isfinite(magnitude)) {
-        const auto above = std::ranges::upper_bound(globalEndFixes.begin() + 1, globalEndFixes.end(), magnitude, {},
-                                                    &EndFix::power);
+        const auto above =
+            std::ranges::upper_bound(globalEndFixes.begin() + 1, globalEndFixes.end(), magnitude, {}, &EndFix::power);
         magnitude /= above[-1].power;
         Prepend(above[-1].fix);
     }

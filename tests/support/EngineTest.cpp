@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "engine/FrameLoop.h"
+#include "engine/platform/Paths.h"
 
 namespace Ember {
 
 EngineTest::EngineTest() {
+    Paths::SetPlayerFolder(playerFolder.Path());
     Log::SetObserver([this](Log::Level level, std::string_view line) {
         lines.emplace_back(line);
         if (level == Log::Level::Fault) faults.emplace_back(line);

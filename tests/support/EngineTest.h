@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "support/TemporaryFolder.h"
 
 namespace Ember {
 
-/// A fresh engine without a window. A fault that the test does not take fails it.
+/// A fresh engine without a window, with an empty player folder. A fault that the test does not take fails it.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float frameSeconds = 1.f / 60;
@@ -23,6 +24,8 @@ protected:
     /// The faults logged so far, which are then no longer held against the test.
     std::vector<std::string> TakeFaults();
     bool WasLogged(std::string_view fragment) const;
+
+    TemporaryFolder playerFolder;
 
 private:
     std::vector<std::string> lines;

@@ -187,7 +187,8 @@ const RecordIndex<SevenSignData>& GameDataSystem::GetSeventSignDictionary() cons
 }
 
 RecordList<ItemData> GameDataSystem::GetAllRootWeaponItemData() const {
-    return Where(Data().rootItems, [](const ItemData& item) { return item.isWeapon && !item.isAciveSkill && !item.isHiddenItem; });
+    return Where(Data().rootItems,
+                 [](const ItemData& item) { return item.isWeapon && !item.isAciveSkill && !item.isHiddenItem; });
 }
 
 RecordList<ItemData> GameDataSystem::GetAllRootSkillItemData() const {
@@ -195,7 +196,8 @@ RecordList<ItemData> GameDataSystem::GetAllRootSkillItemData() const {
 }
 
 RecordList<PropertyData> GameDataSystem::GetAllPropertyDatas(bool showInvisible) const {
-    return Where(Data().allPropertyData, [&](const PropertyData& property) { return showInvisible || !property.invisible; });
+    return Where(Data().allPropertyData,
+                 [&](const PropertyData& property) { return showInvisible || !property.invisible; });
 }
 
 const MapData* GameDataSystem::GetEndlessMode() const {

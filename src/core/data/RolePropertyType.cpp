@@ -8,7 +8,47 @@
 namespace Ember {
 namespace {
 
-constexpr std::array<std::string_view, rolePropertyCount> names{"MaxHp", "Recovery", "Defence", "MoveSpeed", "Power", "Range", "Speed", "Duration", "BulletAmount", "Cooling", "Lucky", "Growth", "Greed", "Curse", "Magnet", "Reborn", "Reselect", "Skip", "Physical", "Fire", "Ice", "Lightning", "Holy", "Nature", "Myth", "CriticalChance", "CriticalMultiply", "PhysicalCrit", "FireCrit", "IceCrit", "LightningCrit", "HolyCrit", "NatureCrit", "MythCrit", "PhysicalCritDamage", "FireCritDamage", "IceCritDamage", "LightningCritDamage", "HolyCritDamage", "NatureCritDamage", "MythCritDamage"};
+constexpr std::array<std::string_view, rolePropertyCount> names{"MaxHp",
+                                                                "Recovery",
+                                                                "Defence",
+                                                                "MoveSpeed",
+                                                                "Power",
+                                                                "Range",
+                                                                "Speed",
+                                                                "Duration",
+                                                                "BulletAmount",
+                                                                "Cooling",
+                                                                "Lucky",
+                                                                "Growth",
+                                                                "Greed",
+                                                                "Curse",
+                                                                "Magnet",
+                                                                "Reborn",
+                                                                "Reselect",
+                                                                "Skip",
+                                                                "Physical",
+                                                                "Fire",
+                                                                "Ice",
+                                                                "Lightning",
+                                                                "Holy",
+                                                                "Nature",
+                                                                "Myth",
+                                                                "CriticalChance",
+                                                                "CriticalMultiply",
+                                                                "PhysicalCrit",
+                                                                "FireCrit",
+                                                                "IceCrit",
+                                                                "LightningCrit",
+                                                                "HolyCrit",
+                                                                "NatureCrit",
+                                                                "MythCrit",
+                                                                "PhysicalCritDamage",
+                                                                "FireCritDamage",
+                                                                "IceCritDamage",
+                                                                "LightningCritDamage",
+                                                                "HolyCritDamage",
+                                                                "NatureCritDamage",
+                                                                "MythCritDamage"};
 
 }  // namespace
 

@@ -5,7 +5,19 @@
 namespace Ember {
 
 std::string_view NameOf(BehaviourTrack track) {
-    constexpr std::array names{"LevelUp_RefreshBtn", "LevelUp_GetAllBtn", "TreasureBox_UpgradBox", "CombatStatistics_DoubleBtn", "BattlePass_UnlockBtn", "MonthCarMall_MonthCarBtn", "MonthCarMall_SpeedMonthCarBtn", "PiggyBank_Btn_600", "PiggyBank_Btn_1200", "Role_UnlockRoleBtn", "Mall_SilverChestBtn", "Mall_GoldChestBtn", "Mall_DiamondBtn_250"};
+    constexpr std::array names{"LevelUp_RefreshBtn",
+                               "LevelUp_GetAllBtn",
+                               "TreasureBox_UpgradBox",
+                               "CombatStatistics_DoubleBtn",
+                               "BattlePass_UnlockBtn",
+                               "MonthCarMall_MonthCarBtn",
+                               "MonthCarMall_SpeedMonthCarBtn",
+                               "PiggyBank_Btn_600",
+                               "PiggyBank_Btn_1200",
+                               "Role_UnlockRoleBtn",
+                               "Mall_SilverChestBtn",
+                               "Mall_GoldChestBtn",
+                               "Mall_DiamondBtn_250"};
     return names.at(static_cast<size_t>(track));
 }
 

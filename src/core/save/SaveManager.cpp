@@ -6,8 +6,9 @@
 #include "core/events/EventManager.h"
 #include "core/publishing/AdAndPurchase.h"
 #include "engine/base/Log.h"
+#include "engine/base/Require.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/SystemLanguage.h"
 #include "localization/Strings.h"
 
 namespace Ember::Game::SaveNS {
@@ -33,7 +34,7 @@ bool TryChange(Amount& held, Amount& everGained, int change) {
 }
 
 std::string_view SystemLanguageCode() {
-    switch (Application::GetSystemLanguage()) {
+    switch (GetSystemLanguage()) {
         case SystemLanguage::ChineseSimplified: return "cn";
         case SystemLanguage::ChineseTraditional: return "zh";
         case SystemLanguage::Japanese: return "jap";

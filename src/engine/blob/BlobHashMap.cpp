@@ -100,7 +100,8 @@ void BlobIdMap::Validate(const BlobValidator& validator, std::string_view field,
     validator.Check(std::has_single_bit(unsigned(buckets.size())) && bucketCapacityMask == buckets.size() - 1, field,
                     "its mask does not fit its buckets");
     const int capacity = std::min({values.size(), keys.size(), next.size()});
-    validator.Check(count.size() == 1 && Count() >= 0 && Count() <= capacity, field, "its count does not fit its arrays");
+    validator.Check(count.size() == 1 && Count() >= 0 && Count() <= capacity, field,
+                    "its count does not fit its arrays");
     ValidateChains(validator, field, buckets, Count(), [this](int i) { return next[i]; });
     for (int i = 0; i < Count(); ++i) ValidateValue(validator, field, values[i], valueLimit);
 }

@@ -152,7 +152,8 @@ DateTime DateTime::AddDays(double days) const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    const auto index = std::clamp<int64_t>(Year() * 12 + Month() - 1 + int64_t{months}, firstYear * 12, lastYear * 12 + 11);
+    const auto index =
+        std::clamp<int64_t>(Year() * 12 + Month() - 1 + int64_t{months}, firstYear * 12, lastYear * 12 + 11);
     const int year = static_cast<int>(index / 12), month = static_cast<int>(index % 12) + 1;
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
 }

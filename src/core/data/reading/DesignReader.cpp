@@ -12,10 +12,14 @@
 namespace Ember::Game {
 namespace {
 
-constexpr std::array<std::string_view, 14> sections{"items", "buffs", "properties", "achievements", "drops", "handbook", "roles", "talents", "maps", "dailyTasks", "equipment", "signIn", "battlePass", "defaults"};
+constexpr std::array<std::string_view, 14> sections{"items",     "buffs",  "properties", "achievements", "drops",
+                                                    "handbook",  "roles",  "talents",    "maps",         "dailyTasks",
+                                                    "equipment", "signIn", "battlePass", "defaults"};
 
 /// By the value of `RewardType`.
-constexpr std::array<std::string_view, 15> rewardNames{"None", "Coin", "Map", "Item", "Property", "Role", "Talent", "Diamond", "EndlessMode", "Equip", "Skill", "SkillPos", "EquipFrameDrop", "SliverBox", "GoldBox"};
+constexpr std::array<std::string_view, 15> rewardNames{
+    "None",        "Coin",  "Map",   "Item",     "Property",       "Role",      "Talent", "Diamond",
+    "EndlessMode", "Equip", "Skill", "SkillPos", "EquipFrameDrop", "SliverBox", "GoldBox"};
 
 constexpr int skillSlotCount = 3;
 
@@ -179,7 +183,8 @@ void DesignReader::ReadText(const DataNode& node, std::string_view member, std::
 }
 
 void DesignReader::ReadReward(const DataNode& node, Reward& reward) {
-    const auto name = std::ranges::find_if(rewardNames, [&](std::string_view one) { return node.Find(one).has_value(); });
+    const auto name =
+        std::ranges::find_if(rewardNames, [&](std::string_view one) { return node.Find(one).has_value(); });
     if (name == rewardNames.end()) node.Fail(R"(expected a reward such as {"Coin": 100})");
     const DataNode what = node[*name];
 

@@ -36,7 +36,8 @@ void ReadEnum(const std::optional<DataNode>& node, std::string_view names, Enum&
 
 /// Reads {"Power": 0.1, "MaxHp": 20} into as many pairs of fields as there are.
 template <class Amount>
-void ReadStats(const std::optional<DataNode>& node, std::initializer_list<std::pair<RolePropertyType&, Amount&>> slots) {
+void ReadStats(const std::optional<DataNode>& node,
+               std::initializer_list<std::pair<RolePropertyType&, Amount&>> slots) {
     if (!node) return;
     for (auto slot = slots.begin(); const auto& [name, amount] : node->Members()) {
         if (slot == slots.end()) amount.Fail(fmt::format("there is room for only {} stat(s)", slots.size()));
@@ -86,7 +87,8 @@ void DesignReader::Read(const DataNode& node, ItemData& item) {
     Link(node, "achievement", item.achivement);
     Link(node, "role", item.roleData);
     ReadEnum(node.Find("unlockWay"), unlockWays, item.unLockWay);
-    if (const auto hint = node.Find("unlockHint")) item.itemUnLockLoacal = ReadTextKey(*hint, "Item_Unlock_" + item.name);
+    if (const auto hint = node.Find("unlockHint"))
+        item.itemUnLockLoacal = ReadTextKey(*hint, "Item_Unlock_" + item.name);
 }
 
 void DesignReader::Read(const DataNode& node, BuffData& buff) {
@@ -183,7 +185,8 @@ void DesignReader::Read(const DataNode& node, TalentData& talent) {
 
 void DesignReader::Read(const DataNode& node, MapData& map) {
     ReadText(node, "name", "Map_Name_" + map.name, {map.mapName, map.mapName_cn, map.mapNameLocal});
-    ReadText(node, "description", "Map_Description_" + map.name, {map.mapDescribe, map.mapDescribe_cn, map.mapDescLocal});
+    ReadText(node, "description", "Map_Description_" + map.name,
+             {map.mapDescribe, map.mapDescribe_cn, map.mapDescLocal});
     ReadPicture(node, map.icon);
     node.Read("ground", map.mapDex);
     node.Read("playTime", map.playTime);
@@ -220,7 +223,8 @@ void DesignReader::Read(const DataNode& node, EquipData& equipment) {
     node.Read("default", equipment.isDefault);
     Link(node, "role", equipment.roleData);
     ReadEnum(node.Find("unlockWay"), unlockWays, equipment.unlockWay);
-    if (const auto hint = node.Find("unlockHint")) equipment.ItemUnLockLocal = ReadTextKey(*hint, "Item_Unlock_" + name);
+    if (const auto hint = node.Find("unlockHint"))
+        equipment.ItemUnLockLocal = ReadTextKey(*hint, "Item_Unlock_" + name);
     if (equipment.isEquip) ReadTiers(node["tiers"], equipment);
 }
 

@@ -5,14 +5,17 @@
 #include <fcntl.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Require.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Web.h"
-#include "engine/platform/Application.h"
 
 namespace Ember {
 
 LocalPublishingService::LocalPublishingService(const std::filesystem::path& folder)
-    : folderLock(folder, O_RDONLY | O_DIRECTORY), saveFile(folder / "save.json"), analytics(folder / "analytics.jsonl") {
+    : folderLock(folder, O_RDONLY | O_DIRECTORY),
+      saveFile(folder / "save.json"),
+      analytics(folder / "analytics.jsonl") {
     if (!folderLock.TryLock()) {
         throw std::runtime_error("Another copy of the game is already running with the save in " + folder.string());
     }
