@@ -114,7 +114,7 @@ public:
     Tween Unscaled(bool value = true) &&;
     Tween Tagged(std::string value) &&;
 
-    /// It advances after each frame's `Update`, whether or not its owner is shown, and ends with its owner.
+    /// It advances before each frame's `LateUpdate`, whether or not its owner is shown, and ends with its owner.
     TweenHandle Play(Component& owner) const;
     TweenHandle Play(SceneObject& owner) const;
 
