@@ -10,7 +10,8 @@ namespace Ember::Game::UINS::UIHelper {
 /// Lists `count` more views: the next children of `parent`, or new ones from `pattern` when those run out.
 /// Children left over are hidden, never destroyed. A new one's name ends with its index: "GiftCard2".
 template <class T>
-std::vector<Handle<T>>& AddItems(std::vector<Handle<T>>& views, size_t count, SceneObject& parent, const Node& pattern) {
+std::vector<Handle<T>>& AddItems(std::vector<Handle<T>>& views, size_t count, SceneObject& parent,
+                                 const Node& pattern) {
     const int end = static_cast<int>(views.size() + count);
     for (int i = static_cast<int>(views.size()); i < end; ++i) {
         if (i >= parent.ChildCount()) pattern.Build(parent).name += std::to_string(i);

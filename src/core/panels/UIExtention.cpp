@@ -64,7 +64,8 @@ void ContentSize(SceneObject& widget) {
 
 std::string KeepDecimel(float value, int /*keepNumber*/) {
     char buffer[64];  // Room for the largest and the smallest float written out in full.
-    const std::string_view text(buffer, std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed).ptr);
+    const std::string_view text(
+        buffer, std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed).ptr);
     const size_t point = text.find('.');
     if (point == text.npos) return std::string(text);
 

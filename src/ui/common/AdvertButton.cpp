@@ -6,7 +6,9 @@
 namespace Ember::Game::UINS {
 
 void AdvertButton::OnWatched(std::function<void()> action, ButtonSound sound) {
-    if (!reward) UIExtention::AddListenler(button, [this] { Request(); }, sound);
+    if (!reward)
+        UIExtention::AddListenler(
+            button, [this] { Request(); }, sound);
     reward = std::move(action);
 }
 

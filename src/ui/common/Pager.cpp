@@ -21,17 +21,22 @@ Node Arrow(float degrees) {
 }  // namespace
 
 Node Pager::Layout() {
-    return Box().Size(pitch, pitch).With<TouchArea>().Children({
-        Masked(Box().Fill(0, 0, 0, dotsHeight)).Children({Box().Fill().Bind(FIELD(strip))}),
-        Row(16).Bottom(8).Bind(FIELD(pointParent)),
-        Arrow(90).Left(0, dotsHeight / 2).Bind(FIELD(leftBtn)),
-        Arrow(-90).Right(0, dotsHeight / 2).Bind(FIELD(rightBtn)),
-    });
+    return Box()
+        .Size(pitch, pitch)
+        .With<TouchArea>()
+        .Children({
+            Masked(Box().Fill(0, 0, 0, dotsHeight)).Children({Box().Fill().Bind(FIELD(strip))}),
+            Row(16).Bottom(8).Bind(FIELD(pointParent)),
+            Arrow(90).Left(0, dotsHeight / 2).Bind(FIELD(leftBtn)),
+            Arrow(-90).Right(0, dotsHeight / 2).Bind(FIELD(rightBtn)),
+        });
 }
 
 void Pager::Awake() {
-    UIExtention::AddListenler(leftBtn, [this] { TurnTo(localIndex - 1); }, ButtonSound::ComfirmSmall);
-    UIExtention::AddListenler(rightBtn, [this] { TurnTo(localIndex + 1); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        leftBtn, [this] { TurnTo(localIndex - 1); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        rightBtn, [this] { TurnTo(localIndex + 1); }, ButtonSound::ComfirmSmall);
 }
 
 void Pager::Arrange(size_t count) {

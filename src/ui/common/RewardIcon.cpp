@@ -26,7 +26,8 @@ Look LookOf(const Reward& reward) {
         case RewardType::EndlessMode: return {"ui/slot_gold", "icons/endless", "Reward_EndlessMode"};
         case RewardType::SkillPos: return {"ui/slot_rose", "icons/skill_slot", "Reward_SkillSlot"};
         case RewardType::EquipFrameDrop: return {"ui/slot_tier2", "icons/piece", "Reward_Pieces", true};
-        case RewardType::Item: return {reward.rewardItem && reward.rewardItem->isWeapon ? "ui/slot_teal" : "ui/slot_rose"};
+        case RewardType::Item:
+            return {reward.rewardItem && reward.rewardItem->isWeapon ? "ui/slot_teal" : "ui/slot_rose"};
         case RewardType::Skill: return {"ui/slot_rose"};
         case RewardType::Equip: return {"ui/slot_tier3"};
         case RewardType::Role:
@@ -101,15 +102,20 @@ void RewardIcon::SetState(State state) {
 }
 
 Node RewardIcon::Layout() {
-    return Box().Size(size, size).Children({
-        Rays(size * 1.7f).Hidden().Bind(FIELD(light)),
-        Slot(size).Bind(FIELD(frameImg)),
-        SlotIcon().Bind(FIELD(iconImg)),
-        Icon("icons/piece", size * 0.32f).TopLeft(2, 2).Hidden().Bind(FIELD(pieceMark)),
-        Text("", Style::label.Sized(size * 0.24f).Right()).Bottom(size * 0.05f).FillWidth(8, size * 0.09f).Bind(FIELD(numberTxt)),
-        Icon("icons/check", size * 0.6f).Hidden().Bind(FIELD(claimedMark)),
-        Icon("icons/lock", size * 0.38f).TopRight(-6, -6).Hidden().Bind(FIELD(lockMark)),
-    });
+    return Box()
+        .Size(size, size)
+        .Children({
+            Rays(size * 1.7f).Hidden().Bind(FIELD(light)),
+            Slot(size).Bind(FIELD(frameImg)),
+            SlotIcon().Bind(FIELD(iconImg)),
+            Icon("icons/piece", size * 0.32f).TopLeft(2, 2).Hidden().Bind(FIELD(pieceMark)),
+            Text("", Style::label.Sized(size * 0.24f).Right())
+                .Bottom(size * 0.05f)
+                .FillWidth(8, size * 0.09f)
+                .Bind(FIELD(numberTxt)),
+            Icon("icons/check", size * 0.6f).Hidden().Bind(FIELD(claimedMark)),
+            Icon("icons/lock", size * 0.38f).TopRight(-6, -6).Hidden().Bind(FIELD(lockMark)),
+        });
 }
 
 }  // namespace Ember::Game::UINS

@@ -20,7 +20,8 @@ Node OnFace(float margin, std::vector<Node> content) {
 }  // namespace
 
 Node TextButton(std::string key, std::string_view face, std::string_view icon) {
-    std::vector<Node> content{Caption(std::move(key), Style::label.Sized(48)).Fill(icon.empty() ? 0 : iconRoom, 0, 0, 0)};
+    std::vector<Node> content{
+        Caption(std::move(key), Style::label.Sized(48)).Fill(icon.empty() ? 0 : iconRoom, 0, 0, 0)};
     if (!icon.empty()) content.push_back(Icon(icon, 68).Named(buttonIconName).Left(0));
     return Clickable(Picture(face).Size(400, 128)).Children({OnFace(28, std::move(content))});
 }
@@ -42,14 +43,16 @@ Node PriceButton(std::string_view currencyIcon, std::string_view face) {
 }
 
 Node IconButton(std::string_view icon, float size) {
-    return Clickable(Picture("ui/button_square").Size(size, size)).Children({Icon(icon, size * 0.62f).Centre(0, lip / 2)});
+    return Clickable(Picture("ui/button_square").Size(size, size))
+        .Children({Icon(icon, size * 0.62f).Centre(0, lip / 2)});
 }
 
 Node TileButton(std::string_view icon, std::string key, float size) {
-    return Clickable(Picture("ui/button_square").Size(size, size)).Children({
-        Icon(icon, size * 0.66f).Top(size * 0.02f),
-        Caption(std::move(key), Style::small).Bottom(lip + 6).Height(44).FillWidth(8, 8),
-    });
+    return Clickable(Picture("ui/button_square").Size(size, size))
+        .Children({
+            Icon(icon, size * 0.66f).Top(size * 0.02f),
+            Caption(std::move(key), Style::small).Bottom(lip + 6).Height(44).FillWidth(8, 8),
+        });
 }
 
 Node CloseButton() {
@@ -76,7 +79,8 @@ Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEven
 }
 
 Node CurrencyChip(std::string_view icon, bool withPlus) {
-    std::vector<Node> content{Icon(icon, 88).Left(-14), Text("", Style::label.Sized(40)).Fill(78, 4, withPlus ? 64 : 24, 4)};
+    std::vector<Node> content{Icon(icon, 88).Left(-14),
+                              Text("", Style::label.Sized(40)).Fill(78, 4, withPlus ? 64 : 24, 4)};
     if (withPlus) content.push_back(Icon("icons/plus", 52).Right(10));
     return Picture("ui/pill").Size(280, 72).Children(std::move(content));
 }

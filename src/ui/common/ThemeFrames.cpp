@@ -50,10 +50,14 @@ Node Frame(std::vector<Node> children) {
 }
 
 Node TitledPlate(Node title, Vec2 size, std::vector<Node> content) {
-    return Plate().Named(windowName).Size(size.x, size.y).Blocking().Children({
-        Box().Fill(48, 100, 48, 48).Children(std::move(content)),
-        std::move(title).Top(-56),
-    });
+    return Plate()
+        .Named(windowName)
+        .Size(size.x, size.y)
+        .Blocking()
+        .Children({
+            Box().Fill(48, 100, 48, 48).Children(std::move(content)),
+            std::move(title).Top(-56),
+        });
 }
 
 }  // namespace
@@ -77,16 +81,20 @@ Node PopUp(Node title, Vec2 size, std::vector<Node> content) {
 Node PopUp(Node title, Vec2 size, Field<Handle<Button>> closeButton, std::vector<Node> content) {
     return Frame({
         Scrim(),
-        TitledPlate(std::move(title), size, std::move(content)).Children({CloseButton().TopRight(-20, -28).Bind(closeButton)}),
+        TitledPlate(std::move(title), size, std::move(content))
+            .Children({CloseButton().TopRight(-20, -28).Bind(closeButton)}),
     });
 }
 
 Node Page(Node title, Field<Handle<Button>> backButton, std::vector<Node> content) {
-    return Frame({Box().Named(windowName).Fill().Children({
-        Box().Fill(40, 280, 40, 40).Children(std::move(content)),
-        std::move(title).Top(136),
-        IconButton("icons/back").TopLeft(32, 24).Bind(backButton),
-    })});
+    return Frame({Box()
+                      .Named(windowName)
+                      .Fill()
+                      .Children({
+                          Box().Fill(40, 280, 40, 40).Children(std::move(content)),
+                          std::move(title).Top(136),
+                          IconButton("icons/back").TopLeft(32, 24).Bind(backButton),
+                      })});
 }
 
 Node Overlay(std::vector<Node> content, float dim) {

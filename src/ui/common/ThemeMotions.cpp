@@ -19,7 +19,11 @@ Tween PopIn(TweenTarget target, float delay) {
 
 Tween RiseIn(const TweenTarget& target, float delay) {
     constexpr float seconds = 0.3f;
-    return Tween::MoveY(target, {-70, 0}, seconds).With(Tween::Fade(target, {0, 1}, seconds)).Eased(Ease::OutCubic).After(delay).Unscaled();
+    return Tween::MoveY(target, {-70, 0}, seconds)
+        .With(Tween::Fade(target, {0, 1}, seconds))
+        .Eased(Ease::OutCubic)
+        .After(delay)
+        .Unscaled();
 }
 
 Tween Refuse(TweenTarget target) {
@@ -31,7 +35,11 @@ Tween Pulse(TweenTarget target) {
 }
 
 Tween Wiggle(TweenTarget target) {
-    return Tween::Rotate(std::move(target), {0, 5, -5, 4, -3, 0}, 0.5f).Eased(Ease::Linear).Wait(1.2f).Loop().Unscaled();
+    return Tween::Rotate(std::move(target), {0, 5, -5, 4, -3, 0}, 0.5f)
+        .Eased(Ease::Linear)
+        .Wait(1.2f)
+        .Loop()
+        .Unscaled();
 }
 
 Tween Bob(TweenTarget target, float height) {

@@ -11,11 +11,14 @@ Node GetRewardPanel::Layout() {
 }
 
 Node Toast::Layout() {
-    return Padded(Row(20), 44, 0).Height(132).Hidden().Children({
-        Unmanaged(Picture("ui/toast").Fill()),
-        Icon("icons/info", 76).Bind(FIELD(iconImg)),
-        Text("", Style::label.Wrapped()).Height(108).Bind(FIELD(tipTxt)),
-    });
+    return Padded(Row(20), 44, 0)
+        .Height(132)
+        .Hidden()
+        .Children({
+            Unmanaged(Picture("ui/toast").Fill()),
+            Icon("icons/info", 76).Bind(FIELD(iconImg)),
+            Text("", Style::label.Wrapped()).Height(108).Bind(FIELD(tipTxt)),
+        });
 }
 
 void Toast::Float(std::string_view icon, std::string_view text, Color color) {
