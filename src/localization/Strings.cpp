@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "engine/text/Fonts.h"
 
 namespace Ember::Orvik::LocalizationNS::Strings {
 namespace {
@@ -47,6 +48,13 @@ Mapping ParseTable(std::string_view text) {
     return mapping;
 }
 
+Fonts::Region FontRegionOf(std::string_view language) {
+    if (language == "zh") return Fonts::Region::TraditionalChinese;
+    if (language == "jap") return Fonts::Region::Japanese;
+    if (language == "kor") return Fonts::Region::Korean;
+    return Fonts::Region::SimplifiedChinese;
+}
+
 /// Creates the table if need be. False when it holds that language already.
 bool NeedsLoading(std::string_view language) {
     if (!instance) instance.emplace();
@@ -71,6 +79,7 @@ void Load(std::string_view folderPath, std::string_view language) {
 void LoadText(std::string_view table, std::string_view language) {
     if (!NeedsLoading(language)) return;
     instance = Table{ParseTable(table), std::string(language)};
+    Fonts::SetRegion(FontRegionOf(language));
     OnLanguageLoaded()();
 }
 

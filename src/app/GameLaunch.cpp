@@ -1,0 +1,104 @@
+#include "app/GameLaunch.h"
+
+#include "core/data/GameDataSystem.h"
+#include "core/events/EventManager.h"
+#include "core/publishing/AdAndPurchase.h"
+#include "core/save/SaveManager.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
+#include "localization/Strings.h"
+#include "progression/TemporaryValue.h"
+#include "ui/launch/ChangeLoadingPanel.h"
+#include "ui/launch/InitPanel.h"
+
+namespace Ember {
+namespace {
+
+using namespace Game::SaveNS;
+using namespace Game::UINS;
+
+constexpr std::string_view launchLanguage = "cn";
+constexpr float downloadPollSeconds = 0.1f;
+constexpr int fightGuidePassed = 100;
+constexpr int allGuidesPassed = 300;
+
+SaveData NewPlayersDocument() {
+    SaveData save;
+    save.version = SaveManager::CurrentVersion;
+    save.coins = 500;
+    save.musicVolume = 100;
+    save.soundVolume = 50;
+    save.showEffect = save.showDamage = save.highPerformace = true;
+    save.unlockSkillNumber = 1;
+    if (TemporaryValue::IsIOSCheck) save.GuideStep = allGuidesPassed;
+    return save;
+}
+
+Routine LoadDocument() {
+    AdAndPurchase::LoadGame();
+    while (!AdAndPurchase::isLoadGame) co_await WaitForSeconds(downloadPollSeconds);
+
+    SaveManager& saves = SaveManager::Instance();
+    if (saves.HasPlayerData()) co_return;
+    saves.SetPlayerData(NewPlayersDocument());
+    saves.SaveData();
+}
+
+void ApplySettings(const SaveData& save) {
+    Application::SetTargetFrameRate(save.highPerformace ? 60 : 30);
+    AudioManager::SetPlaylistMasterVolume(static_cast<float>(save.musicVolume) / 100);
+    AudioManager::SetMasterVolume(static_cast<float>(save.soundVolume) / 100);
+}
+
+void ReceiveGiftPacks(std::vector<TarnwellSDK::CouldGiftOne> packs) {
+    TemporaryValue::CouldGifts = std::move(packs);
+    EventManager::Notice(EventType::RefreshPermanentGift);
+    EventManager::Notice(EventType::RefreshLimitGift);
+}
+
+}  // namespace
+
+void GameLaunch::Awake() {
+    AudioManager::SetPlaylistMasterVolume(0);
+    AudioManager::SetMasterVolume(0);
+}
+
+Routine GameLaunch::Launch() {
+    Strings::Load(Strings::localizationPath, launchLanguage);
+    SaveManager::SetLanguage(launchLanguage);
+    AdAndPurchase::InitSDK(SdkIsDbug);
+    co_await NextFrame();
+
+    Log::Info("等待过场动画");
+    co_await InitPanel::Instance->WaitComplate();
+    co_await LoadDocument();
+    ApplySettings(PlayerData());
+    // The first scene and the repair of the save both read it.
+    co_await WaitUntil([] { return Game::GameData().IsLoaded(); });
+    co_await EnterFirstScene();
+}
+
+Routine GameLaunch::EnterFirstScene() {
+    ChangeLoadingPanel::Instance->OpenPanel([self = Handle<GameLaunch>(*this)] { self->LoadFirstScene(); });
+    co_await WaitUntil([this] { return loaderProcess.IsValid(); });
+
+    AdAndPurchase::GetCouldGift(ReceiveGiftPacks);
+    Log::Info("礼包拉取完成");
+    Application::SetScreenMaySleep(false);
+
+    co_await WaitUntil([this] { return loaderProcess.IsDone(); });
+    // A scene that could not be built has been logged by the asset service.
+    if (LoadedScene* scene = loaderProcess.Result()) scene->ActivateAsync();
+}
+
+void GameLaunch::LoadFirstScene() {
+    Renderer::WarmUpShaders();
+    Log::Info("跳转场景");
+    const bool toHall = PlayerData().GuideStep >= fightGuidePassed;
+    if (!toHall) Log::Info("进入战斗场景");
+    loaderProcess = Scenes::LoadInactiveAsync(toHall ? startMenuScene : startFightScene);
+}
+
+}  // namespace Ember
