@@ -6,10 +6,16 @@
 #include "ecs_support/SubSceneReadyProbe.h"
 #include "engine/ecs/Conversion.h"
 #include "engine/ecs/TransformSystem.h"
+#include "presentation/feedback/HitGlow.h"
+#include "presentation/sound/DOTSSoundPlaySystem.h"
+#include "presentation/sprites/AlwaysRotate.h"
+#include "presentation/sprites/DOTSSimpleCullingSystem.h"
+#include "presentation/sprites/SpriteFacingSystem.h"
 
 namespace Ember {
 namespace {
 
+using namespace DOTSSimpleRendering;
 using namespace Velkor::AddressableExtension;
 using namespace Velkor::DOTSCore;
 
@@ -46,18 +52,23 @@ using Simulation = Group<SimulationSystemGroup,
     // The flock perceives, steers and moves.
 
     // Sprites face, turn and animate.
+    SpriteFacingSystem,
+    AlwaysTransformSystem,
+    SpriteSheetSystem,
+    HitGlowUpdateSystem,
 
     TransformSystem,
 
     // Weapons fire, bullets fly, hits land.
 
-    Group<LateSimulationSystemGroup
-    >,
+    Group<LateSimulationSystemGroup,
+        Group<DOTSSimpleRenderGroup, DOTSSimpleCullingSystem>>,
 
     EndSimulationCommands,
 
     // The world speaks to scene objects, the speakers and the display.
     Group<SafePostMonoBehaviorSystemGroup,
+        DOTSSoundPlaySystem,
         HybridActivationDisableSystems,
         HybridDestroySystems>,
 

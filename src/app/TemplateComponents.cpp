@@ -10,6 +10,11 @@
 #include "engine/render/effects/VisualEffect.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/SpriteRenderer.h"
+#include "presentation/feedback/HitGlow.h"
+#include "presentation/sound/DOTSSoundComponent.h"
+#include "presentation/sprites/AlwaysRotate.h"
+#include "presentation/sprites/DOTSSimpleRenderer.h"
+#include "presentation/sprites/SpriteSheet.h"
 
 namespace Ember {
 
@@ -33,6 +38,8 @@ void RegisterTemplateComponents() {
     // Pick-ups and the hero's weapons
 
     // Presentation
+    ObjectTemplate::RegisterComponents<DOTSSimpleRendering::DOTSSimpleRenderer, SpriteSheet, HitGlow>();
+    ObjectTemplate::RegisterComponents<AlwaysRotate, AlwaysRotateZero, DOTSSoundComponent>();
 }
 
 }  // namespace Ember

@@ -9,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/text/Fonts.h"
 
 namespace Ember {
 namespace {
@@ -18,6 +19,7 @@ void RequireInstallation() {
         throw std::runtime_error("The game's files are missing from " + Paths::Assets().string() +
                                  ": build or install it again.");
     }
+    if (!Fonts::Problem().empty()) throw std::runtime_error(std::string(Fonts::Problem()));
 }
 
 void Play(const Window::Settings& settings) {
