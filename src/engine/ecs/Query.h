@@ -193,8 +193,9 @@ private:
         }
     }
 
+    // A function of its own, so that the loop has the registers to itself.
     template <class Body>
-    static void Visit(Body& body, const Batch& batch, int beginRow, int endRow) {
+    [[gnu::noinline]] static void Visit(Body& body, const Batch& batch, int beginRow, int endRow) {
         const Entity* entities = batch.archetype->Entities().data();
         const int firstIndex = batch.firstIndex;
         [&](Stored<Ts>*... columns) {
