@@ -50,7 +50,9 @@ RolledChest OpenHeldChest(EquipChest chest) {
     return rolled;
 }
 
-EquipChest BestHeldChest() { return PlayerData().goldenBox > 0 ? EquipChest::Gold : EquipChest::Silver; }
+EquipChest BestHeldChest() {
+    return PlayerData().goldenBox > 0 ? EquipChest::Gold : EquipChest::Silver;
+}
 
 EquipPieces GetDropChset(std::span<const equipStruct> equipList, Random& random) {
     std::vector<const equipStruct*> candidates;

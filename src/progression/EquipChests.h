@@ -27,7 +27,9 @@ namespace UIHelper {
 inline constexpr std::array equipChestWeight{1800, 180, 18, 2};
 inline constexpr std::array equipFrameNumber{1, 3, 6, 12};
 
-constexpr int DrawsOf(EquipChest chest) { return chest == EquipChest::Gold ? 3 : 1; }
+constexpr int DrawsOf(EquipChest chest) {
+    return chest == EquipChest::Gold ? 3 : 1;
+}
 
 /// Draws among the owned equipment that can still be raised, or among all when there is none. The save is untouched.
 RolledChest OpenEquipChes(int rewardNumber, Random& random = Random::Global());

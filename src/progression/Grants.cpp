@@ -3,7 +3,6 @@
 #include "core/data/GameDataSystem.h"
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
-#include "engine/platform/Calendar.h"
 #include "progression/Counters.h"
 
 namespace Ember::Game::UINS {
@@ -16,13 +15,17 @@ constexpr int diamondsForSpareSlot = 1000;
 constexpr int cardDays = 30;
 constexpr int removeAdCardMonths = 100 * 12;
 
-int IdOf(const DesignRecord* record) { return record ? record->ID() : 0; }
-
-DateTime LaterOfNowAnd(const std::string& stored) {
-    return std::max(DateTime::Parse(stored).value_or(DateTime()), Calendar::Now());
+int IdOf(const DesignRecord* record) {
+    return record ? record->ID() : 0;
 }
 
-void TrackSlotBought() { AdAndPurchase::Track("BuySkillPos"); }
+DateTime Later(const std::string& stored, DateTime now) {
+    return std::max(DateTime::Parse(stored).value_or(DateTime()), now);
+}
+
+void TrackSlotBought() {
+    AdAndPurchase::Track("BuySkillPos");
+}
 
 /// One grant under way: the changes that all kinds of grant have in common, and the currency to pay at its end.
 class Grant {
@@ -55,7 +58,8 @@ public:
         }
     }
 
-    /// As `Apply`, but a role takes its step whether it is visible or not and brings no bonus, and a drop's count stays.
+    /// As `Apply`, but a role takes its step whether it is visible or not and brings no bonus, and a drop's count
+    /// stays.
     void ApplyPlainly(const Reward& reward) {
         RewardEntry entry = RewardEntry::From(reward);
         if (entry.type == RewardType::EquipFrameDrop) entry.number = 0;
@@ -89,12 +93,12 @@ public:
             case GoodsType::GoldBox: return AddCapped(save.goldenBox, number);
             case GoodsType::SliverBox: return AddCapped(save.sliveBox, number);
             case GoodsType::BattlePass: save.isBattlePassBuy = true; return;
-            case GoodsType::MonthCardMiddle: return UIHelper::ExtendCard(save.monthCardMiddle, cardDays);
-            case GoodsType::MonthCardHigh: return UIHelper::ExtendCard(save.monthCardHigh, cardDays);
-            case GoodsType::NewAdCard: return UIHelper::ExtendCard(save.newAdCardEndTime, cardDays);
-            case GoodsType::NewSpeedAgentCard: return UIHelper::ExtendCard(save.newSpeedAgentCardEndTime, cardDays);
+            case GoodsType::MonthCardMiddle: return UIHelper::ExtendCard(save.monthCardMiddle);
+            case GoodsType::MonthCardHigh: return UIHelper::ExtendCard(save.monthCardHigh);
+            case GoodsType::NewAdCard: return UIHelper::ExtendCard(save.newAdCardEndTime);
+            case GoodsType::NewSpeedAgentCard: return UIHelper::ExtendCard(save.newSpeedAgentCardEndTime);
             case GoodsType::RemoveAdCard:
-                save.monthCardLow = LaterOfNowAnd(save.monthCardLow).AddMonths(removeAdCardMonths).ToString();
+                save.monthCardLow = Later(save.monthCardLow, Calendar::Now()).AddMonths(removeAdCardMonths).ToString();
                 save.removeAd = 1;
                 return;
             case GoodsType::EquipPieces:
@@ -114,7 +118,9 @@ public:
         }
     }
 
-    static bool IsLastSlot(const RewardEntry& entry) { return entry.type == RewardType::SkillPos && entry.number == lastSkillSlot; }
+    static bool IsLastSlot(const RewardEntry& entry) {
+        return entry.type == RewardType::SkillPos && entry.number == lastSkillSlot;
+    }
     bool HasLastSlot() const { return (save.unlockSkillNumber & SlotBit(lastSkillSlot)) != 0; }
 
     void Close() const {
@@ -153,7 +159,8 @@ RewardEntry RewardEntry::From(const Reward& reward) {
         case RewardType::Skill: return {type, IdOf(reward.itemDataData)};
         case RewardType::SkillPos: return {type, 0, reward.skillPos};
         case RewardType::Equip:
-        case RewardType::EquipFrameDrop: return {type, IdOf(reward.equpData ? reward.equpData->PriceData : nullptr), reward.rewardValue};
+        case RewardType::EquipFrameDrop:
+            return {type, IdOf(reward.equpData ? reward.equpData->PriceData : nullptr), reward.rewardValue};
         default: return {type, 0, reward.rewardValue};
     }
 }
@@ -211,7 +218,9 @@ RolledChest UIHelper::GetGoodsReward(std::span<const Goods> goods) {
     for (const Goods& entry : goods) grant.Apply(entry);
 
     RolledChest opened;
-    const auto isChest = [](const Goods& entry) { return entry.type == GoodsType::GoldBox || entry.type == GoodsType::SliverBox; };
+    const auto isChest = [](const Goods& entry) {
+        return entry.type == GoodsType::GoldBox || entry.type == GoodsType::SliverBox;
+    };
     if (std::ranges::any_of(goods, isChest)) {
         const EquipChest chest = BestHeldChest();
         if (chest == EquipChest::Gold) AddCapped(grant.save.openGoldBoxTime, 1);
@@ -221,6 +230,8 @@ RolledChest UIHelper::GetGoodsReward(std::span<const Goods> goods) {
     return opened;
 }
 
-void UIHelper::ExtendCard(std::string& end, int days) { end = LaterOfNowAnd(end).AddDays(days).ToString(); }
+void UIHelper::ExtendCard(std::string& end, DateTime now) {
+    end = Later(end, now).AddDays(cardDays).ToString();
+}
 
 }  // namespace Ember::Game::UINS

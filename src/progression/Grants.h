@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/data/GameDataCollection.h"
+#include "engine/platform/Calendar.h"
 #include "progression/EquipChests.h"
 
 // Every grant edits the save and saves it, and only then pays out gold and diamonds.
@@ -63,8 +64,8 @@ void GrantAchivements(const RecordList<AchivementData>& reached);
 /// With a chest among the goods, one held chest is opened at once: the caller reveals what is returned.
 [[nodiscard]] RolledChest GetGoodsReward(std::span<const Goods> goods);
 
-/// Moves a card's stored end on by that many days, counted from now if it has run out or cannot be read.
-void ExtendCard(std::string& end, int days);
+/// Moves a card's stored end on by 30 days, counted from `now` if it has run out or cannot be read.
+void ExtendCard(std::string& end, DateTime now = Calendar::Now());
 
 }  // namespace UIHelper
 }  // namespace Ember::Game::UINS

@@ -22,8 +22,8 @@ bool IsMet(const AchivementData& goal, const RunOutcome& run) {
     switch (goal.achivementType) {
         case ItemUpgrade:
             return goal.item && std::ranges::any_of(run.items, [&](const ItemData* item) {
-                return item->GetRootItem() == goal.item->GetRootItem() && item->Level >= goal.value;
-            });
+                       return item->GetRootItem() == goal.item->GetRootItem() && item->Level >= goal.value;
+                   });
         case TalentSurvival: return runCounts && run.survivalSeconds / secondsPerMinute >= goal.value;
         case TalentUpgrade: return runCounts && run.lastLevel >= goal.value;
         case TalentWin: return runCounts && !run.isFail;
