@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "battle/equipment/EquipComponents.h"
+#include "battle/hero_weapons/WeaponMarkers.h"
 #include "battle/pickups/PickupComponents.h"
 #include "engine/ecs/System.h"
+#include "weapons/data/OwnerModifiers.h"
 
 namespace Ember {
 
@@ -95,6 +97,8 @@ private:
     Handle<WeaponRootSystem> weaponRoot;
     Query<const ReduceWeaponCDCommand> cutsForAll = Select();
     Query<const ReduceWeaponCD> cutsForOne = Select();
+    Query<DynamicBuffer<Velkor::DOTSWeaponSystem::WeaponOwnerCdBuffer>> activeSkillCooldowns =
+        Select().With<WeaponActiveSkillUsageTag::ActiveSkillTag>();
     Query<CoinOrbComponent> coins = Select();
     Query<ExpOrbComponent> expOrbs = Select();
 };

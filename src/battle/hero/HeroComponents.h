@@ -31,7 +31,7 @@ struct PlayerLevelData {
 struct PlayerHpComponent {
     float currentHp = 0;
     float currentMaxHp = 0;
-    bool isHit = false;  ///< Set by every hit, for whoever shows it to clear.
+    bool isHit = false;  ///< It has been hurt in this run.
 };
 
 struct PlayerInjuredData {

@@ -2,7 +2,9 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
+#include "core/data/DesignRecord.h"
 #include "core/data/RolePropertyType.h"
 
 // A stat has three layers: the hero's base, a slot that sums every buff of its kind, and the value that results.
@@ -28,6 +30,9 @@ struct PlayerRuntimeBuffData {
     void RemoveBuff(const BuffValue& buff) { buffValue.RemoveBuff(buff); }
     void ResetValue(float value) { buffValue = BuffValue::GetBuff(operationType, value); }
 };
+
+/// The bonuses of a passive item or an active skill: none, one or two.
+std::vector<PlayerRuntimeBuffData> BuffsOf(const Game::ItemData& item);
 
 /// The stats that weapons keep apart by element.
 struct ElementStats {

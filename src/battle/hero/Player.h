@@ -4,6 +4,7 @@
 
 #include "battle/hero/HeroComponents.h"
 #include "battle/hero/HeroStats.h"
+#include "engine/base/Signal.h"
 #include "engine/ecs/Conversion.h"
 
 namespace Ember {
@@ -23,8 +24,11 @@ public:
     float baseDamageIncrease = 1;
     float damageIncreasePerLevel = 0.05f;
     float ignoreDamageCd = 0.35f;
-    /// Is told "Speed" and "Dead".
+    /// Is told "Speed" and "Dead". `RiderRig` sets it.
     Handle<Animator> characterAnimator;
+
+    /// Once for each hit, whatever its damage.
+    Signal<> onHurt;
 
     /// The hero's entity in the default world; null before the conversion.
     Entity cachedEntity;

@@ -15,6 +15,9 @@ struct hourseStruct {
     std::vector<const Sprite*> _sprites;
 };
 
+/// A list of addresses.
+void ReadValue(const DataNode& node, hourseStruct& horse);
+
 /// Keeps one hero in the scene for as long as it is enabled. The hero appears where this stands, a frame later.
 class PlayerSpawner final : public Component {
 public:

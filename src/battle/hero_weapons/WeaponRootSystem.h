@@ -6,13 +6,9 @@
 
 #include "core/data/BuffValue.h"
 #include "engine/ecs/System.h"
-#include "engine/scene/SceneObject.h"
+#include "weapons/firing/DOTSWeaponObject.h"
 
 namespace Ember {
-
-namespace Velkor::DOTSWeaponSystem {
-class DOTSWeaponObject;
-}
 
 /// Owns the scene objects of the hero's weapons: keeps them on the hero, turned its way and firing.
 class WeaponRootSystem final : public System {
@@ -27,7 +23,6 @@ public:
         std::string_view fireParticle = {};  ///< The address of a muzzle effect, or empty.
         int level = 1;
         BuffValue growInfo = {};          ///< Damage gained with each level after the first.
-        float lifeTime = 0;               ///< Seconds; 0 leaves it to the template.
         std::string_view soundType = {};  ///< The sound group of a shot, or empty.
         bool isActive = false;            ///< An active skill.
     };
@@ -54,6 +49,7 @@ public:
 private:
     void OnUpdate() override;
     Weapon& MakeWeapon(const WeaponRequest& request);
+    void SetLevel(const Weapon& weapon, const WeaponRequest& request);
     void DropAllWeapons();
 
     Handle<SceneObject> weaponRoot;

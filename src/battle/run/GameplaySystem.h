@@ -20,6 +20,8 @@ class GameplaySystem final : public System {
 public:
     using System::System;
 
+    static constexpr Vec3 startPosition{25, 25, 0};
+
     /// Makes the run's entity, sends for the hero and queues its first items.
     void StartGame(const GameplayManager& manager, std::string_view playerAsset,
                    std::span<const Game::ItemData* const> startingItems, const hourseStruct& horse);

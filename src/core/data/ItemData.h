@@ -78,6 +78,7 @@ struct ItemData : DesignRecord {
     RolePropertyType propertyType2 = RolePropertyType::None;
     float addition2 = 0;
 
+    bool isEquipSkill = false;  ///< It comes with equipment, and takes no weapon or item slot.
     bool isAciveSkill = false;
     float EffectTime = 0;  ///< Seconds.
     /// On release, with the chance `fireProAdd` from 0 to 1, this stat gains `fireProAddition`.

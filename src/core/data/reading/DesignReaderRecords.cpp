@@ -48,6 +48,31 @@ void ReadStats(const std::optional<DataNode>& node,
     }
 }
 
+/// Refuses an effect that could never act, for want of the item that it is about.
+void CheckItemsOf(const EquipData::EffectItem& effect, const DataNode& node) {
+    using enum EquipEffectType;
+    const auto expect = [&node](bool holds, std::string_view what) {
+        if (!holds) node.Fail(fmt::format("this effect needs {}", what));
+    };
+    const auto isFirstLevel = [](const ItemData* item) { return item && !item->prevItem; };
+    switch (effect.effectType) {
+        case Item:
+        case TimeSpaceTriggerItem: return expect(effect.item, "an item");
+        case AddItem:
+        case ActiveOneSkillInvincible:
+            return expect(effect.item && effect.item->isAciveSkill, "an active skill as its item");
+        case InjuryCool:
+        case Magnet:
+        case Flash:
+        case HpTriggerItem:
+        case HpOneceTriggerItem: return expect(effect.item && effect.item->isWeapon, "a weapon as its item");
+        case HaveItemToItem:
+            return expect(isFirstLevel(effect.item) && isFirstLevel(effect.getItem),
+                          "first levels as its item and getItem");
+        default: return;
+    }
+}
+
 /// Display order defaults to the order of the files.
 template <class Record>
 int PositionOf(const Record& record, const RecordList<Record>& list) {
@@ -76,6 +101,7 @@ void DesignReader::Read(const DataNode& node, ItemData& item) {
 
     ReadStats<float>(node.Find("stats"), {{item.propertyType, item.addition}, {item.propertyType2, item.addition2}});
 
+    node.Read("equipSkill", item.isEquipSkill);
     node.Read("active", item.isAciveSkill);
     node.Read("effectTime", item.EffectTime);
     ReadStats<float>(node.Find("onRelease"), {{item.fireProAddpropertyType, item.fireProAddition}});
@@ -243,6 +269,7 @@ void DesignReader::ReadTiers(const DataNode& node, EquipData& equipment) {
             Link(entry, "getItem", effect.getItem);
             entry.Read("value", effect.value);
             entry.Read("value1", effect.value1);
+            CheckItemsOf(effect, entry);
         }
         // Every tier shows all four lines, lit as far as it reaches.
         const auto key = ReadTextKey(tiers[tier]["text"], fmt::format("Item_Tier{}_{}", tier + 1, equipment.name));
