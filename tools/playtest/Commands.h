@@ -1,0 +1,25 @@
+#pragma once
+
+#include "playtest/Script.h"
+
+namespace Ember::Playtest {
+
+/// What a player does: waiting, touching, steering.
+void AddInputCommands(CommandTable& commands);
+/// What a player sees: expectations of widgets, their listing, screenshots.
+void AddScreenCommands(CommandTable& commands);
+/// What lies behind the screen: the save, the calendar, the language, panels by name.
+void AddGameCommands(CommandTable& commands);
+
+/// Puts the calendar on the virtual clock, from that moment on.
+void SetClock(const std::string& localTime);
+
+inline CommandTable AllCommands() {
+    CommandTable commands;
+    AddInputCommands(commands);
+    AddScreenCommands(commands);
+    AddGameCommands(commands);
+    return commands;
+}
+
+}  // namespace Ember::Playtest

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <iosfwd>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/base/FunctionRef.h"
+
+namespace Ember::Playtest {
+
+/// Runs the game's frames on a virtual clock and watches them. Whatever goes wrong throws `Failure`.
+/// It is the log's observer for as long as it lives.
+class Driver {
+public:
+    static constexpr int framesPerSecond = 60;
+    static constexpr int patienceSeconds = 60;
+
+    explicit Driver(std::ostream& output);
+    ~Driver();
+
+    /// Where commands print.
+    std::ostream& Output() { return output; }
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    /// Runs frames until the condition holds. False when patience ran out first.
+    [[nodiscard]] bool RunUntil(FunctionRef<bool()> condition);
+
+    /// No fault has been logged, and no label in sight shows a missing text.
+    void CheckHealth();
+
+private:
+    void CheckFaults();
+
+    std::ostream& output;
+    std::mutex faultMutex;
+    std::optional<std::string> firstFault;
+};
+
+}  // namespace Ember::Playtest
