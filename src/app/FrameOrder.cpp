@@ -1,5 +1,7 @@
 #include "app/FrameOrder.h"
 
+#include "core/data/GameDataSystem.h"
+#include "core/save/GameSaveSystem.h"
 #include "ecs_support/DOTSPrefabManager.h"
 #include "ecs_support/HybridActivationSystems.h"
 #include "ecs_support/SafeSystemGroups.h"
@@ -30,6 +32,7 @@ using Initialization = Group<InitializationSystemGroup,
     SubSceneReadyProbeSystem,
 
     // Design data, weapon changes and last frame's deaths.
+    Game::GameDataSystem,
 
     // Spawners and enemy templates get ready.
 
@@ -75,7 +78,8 @@ using Simulation = Group<SimulationSystemGroup,
     DOTSPrefabRequestCommandManager>;
 
 using Presentation = Group<PresentationSystemGroup,
-    BeginPresentationCommands>;
+    BeginPresentationCommands,
+    GameSaveSystem>;
 // clang-format on
 
 }  // namespace

@@ -16,6 +16,21 @@ const Json& ToJson(const void* value) {
     return *static_cast<const Json*>(value);
 }
 
+/// Watches a parse, in which the second member of a name would silently replace the first.
+struct DuplicateRefuser {
+    std::string fileName;
+    std::vector<std::unordered_set<std::string>> openObjects;
+
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+        if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
+        if (event == Json::parse_event_t::object_end) openObjects.pop_back();
+        if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
+            throw DataError(fmt::format("{}: duplicate key {}", fileName, parsed.dump()));
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 struct DataNode::Document {
@@ -37,7 +52,7 @@ DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     auto document = std::make_shared<Document>();
     document->fileName = std::move(fileName);
     try {
-        document->root = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        document->root = Json::parse(text, DuplicateRefuser{document->fileName}, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw DataError(document->fileName + ": " + error.what());
     }
@@ -128,8 +143,12 @@ void DataNode::AcceptUnread() const {
     }
 }
 
+std::string DataNode::Location() const {
+    return path.empty() ? document->fileName : fmt::format("{}: {}", document->fileName, path);
+}
+
 void DataNode::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}: {}{}{}", document->fileName, path, path.empty() ? "" : ": ", problem));
+    throw DataError(fmt::format("{}: {}", Location(), problem));
 }
 
 void ReadValue(const DataNode& node, bool& value) {

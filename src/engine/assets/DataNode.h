@@ -27,7 +27,7 @@ public:
 /// A type becomes readable through a function `void ReadValue(const DataNode&, T&)` in its own namespace.
 class DataNode {
 public:
-    /// Comments are allowed in both.
+    /// Comments are allowed in both; two members of one name are not.
     static DataNode ReadFile(const std::filesystem::path& file);
     static DataNode Parse(std::string_view text, std::string fileName);
 
@@ -71,6 +71,8 @@ public:
     void RejectUnread() const;
     /// Exempts all that is below this value from `RejectUnread`.
     void AcceptUnread() const;
+    /// The file and the field: "enemies/bat.json: components.Enemy".
+    std::string Location() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bake/Bakery.h"
+
+namespace Ember::Bake {
+
+/// Turns the sources below `root` into the files that the game loads, or throws `DataError` and writes nothing.
+/// Files that are up to date are left alone.
+void Run(const std::filesystem::path& root, const std::filesystem::path& assets);
+
+// The steps, which `Run` lists in their order.
+
+void ReadStrings(Bakery& bakery);
+void WriteStringTables(Bakery& bakery);
+
+void CopyTemplates(Bakery& bakery);
+
+void ReadDesign(Bakery& bakery);
+/// Whatever starts out locked has a way to it that the game really grants.
+void CheckUnlocks(Bakery& bakery);
+void WriteGameDataBlob(Bakery& bakery);
+void RejectUnreadFields(Bakery& bakery);
+
+}  // namespace Ember::Bake
