@@ -26,7 +26,8 @@ std::vector<Bakery::Source> Bakery::ReadFolder(std::string_view folder) const {
         const std::string shownName = file.lexically_relative(root);
         const auto text = Files::Read(file);
         if (!text) throw DataError(shownName + ": cannot be read");
-        sources.push_back({file.lexically_relative(base).replace_extension(), *text, DataNode::Parse(*text, shownName)});
+        sources.push_back(
+            {file.lexically_relative(base).replace_extension(), *text, DataNode::Parse(*text, shownName)});
     }
     return sources;
 }

@@ -29,7 +29,9 @@ public:
     }
 
     void Translations(const std::string& key, const DataNode& texts) override { bakery.strings.Add(key, texts); }
-    void Source(const DesignRecord& record, const DataNode& node) override { bakery.recordSources.emplace(&record, node); }
+    void Source(const DesignRecord& record, const DataNode& node) override {
+        bakery.recordSources.emplace(&record, node);
+    }
 
 private:
     Bakery& bakery;
@@ -49,11 +51,13 @@ void ReadDesign(Bakery& bakery) {
     }
     CheckingEnvironment environment(bakery);
     bakery.design = ReadDesignData(files, environment);
-    bakery.outputs[fmt::format("{}.json", GameDataCollection::address)] = fmt::format("{{\n{}}}\n", fmt::join(members, ","));
+    bakery.outputs[fmt::format("{}.json", GameDataCollection::address)] =
+        fmt::format("{{\n{}}}\n", fmt::join(members, ","));
 }
 
 void WriteGameDataBlob(Bakery& bakery) {
-    bakery.outputs[std::string(GameDataBlob::fileName)] = GameDataBlob::Serialize(*bakery.design, bakery.extraBulletSkills);
+    bakery.outputs[std::string(GameDataBlob::fileName)] =
+        GameDataBlob::Serialize(*bakery.design, bakery.extraBulletSkills);
 }
 
 void RejectUnreadFields(Bakery& bakery) {

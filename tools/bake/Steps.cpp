@@ -28,7 +28,8 @@ void RemoveStaleCopies(const Bakery& bakery, const fs::path& assets) {
         const fs::path copy = assets / source.filename();
         if (!is_directory(copy)) continue;
         for (const fs::path& file : fs::recursive_directory_iterator(copy)) {
-            if (is_regular_file(file) && !bakery.outputs.contains(file.lexically_relative(assets))) stale.push_back(file);
+            if (is_regular_file(file) && !bakery.outputs.contains(file.lexically_relative(assets)))
+                stale.push_back(file);
         }
     }
     for (const fs::path& file : stale) remove(file);
@@ -57,7 +58,8 @@ void ReadStrings(Bakery& bakery) {
 
 void WriteStringTables(Bakery& bakery) {
     for (size_t i = 0; i < Strings::languages.size(); ++i) {
-        bakery.outputs[Strings::TableFile(Strings::localizationPath, Strings::languages[i])] = bakery.strings.Serialize(i);
+        bakery.outputs[Strings::TableFile(Strings::localizationPath, Strings::languages[i])] =
+            bakery.strings.Serialize(i);
     }
 }
 

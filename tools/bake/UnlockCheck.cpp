@@ -33,7 +33,8 @@ private:
         for (const SevenSignData* day : design.allSevenSignData) GrantAll(day->RewardList);
         for (const BattlePassData* pass : design.allBattlePassData) CollectFrom(*pass);
         for (const RoleData* role : design.allRoleData) {
-            const bool isBonus = role->rewardType == RewardType::Skill || role->rewardType == RewardType::EquipFrameDrop;
+            const bool isBonus =
+                role->rewardType == RewardType::Skill || role->rewardType == RewardType::EquipFrameDrop;
             if (isBonus && !role->isHide) Grant(*role);
         }
         for (const MapData* map : design.allMapData) {

@@ -52,7 +52,8 @@ DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     auto document = std::make_shared<Document>();
     document->fileName = std::move(fileName);
     try {
-        document->root = Json::parse(text, DuplicateRefuser{document->fileName}, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        document->root = Json::parse(text, DuplicateRefuser{document->fileName}, /*allow_exceptions=*/true,
+                                     /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw DataError(document->fileName + ": " + error.what());
     }
