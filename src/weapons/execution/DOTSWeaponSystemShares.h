@@ -1,17 +1,12 @@
 #pragma once
 
 #include "engine/ecs/CommandBuffer.h"
+#include "weapons/Pose.h"
 #include "weapons/data/SkillData.h"
 #include "weapons/execution/BattleRecords.h"
 #include "weapons/execution/WeaponCommands.h"
 
 namespace Ember::Velkor::DOTSWeaponSystem {
-
-/// Where something happens, and which way it faces.
-struct Pose {
-    Vec3 position{0};
-    Quat rotation = noRotation;
-};
 
 /// Makes the one-shot entities through which the weapon systems talk. They only record, so jobs may call them.
 namespace DOTSWeaponSystemShares {
