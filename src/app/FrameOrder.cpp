@@ -13,6 +13,13 @@
 #include "presentation/sprites/AlwaysRotate.h"
 #include "presentation/sprites/DOTSSimpleCullingSystem.h"
 #include "presentation/sprites/SpriteFacingSystem.h"
+#include "weapons/DOTSWeaponSystemGroup.h"
+#include "weapons/bullets/BulletEndSystems.h"
+#include "weapons/bullets/DOTSWeaponBulletMovementSystem.h"
+#include "weapons/execution/DOTSWeaponExecutionSystem.h"
+#include "weapons/firing/WeaponFiringSystems.h"
+#include "weapons/firing/WeaponSetUpSystems.h"
+#include "weapons/targets/TargetSystems.h"
 
 namespace Ember {
 namespace {
@@ -20,6 +27,7 @@ namespace {
 using namespace DOTSSimpleRendering;
 using namespace Velkor::AddressableExtension;
 using namespace Velkor::DOTSCore;
+using namespace Velkor::DOTSWeaponSystem;
 
 // clang-format off
 using Initialization = Group<InitializationSystemGroup,
@@ -33,6 +41,10 @@ using Initialization = Group<InitializationSystemGroup,
 
     // Design data, weapon changes and last frame's deaths.
     Game::GameDataSystem,
+    DOTSWeaponObjectDataChangeSystem,
+    DOTSWeaponRuntimeDataChangeSystem,
+    DOTSWeaponTargetHybridDeathInitSystem,
+    DOTSWeaponTargetDeathSystem,
 
     // Spawners and enemy templates get ready.
 
@@ -41,7 +53,9 @@ using Initialization = Group<InitializationSystemGroup,
 using Simulation = Group<SimulationSystemGroup,
     // Scene objects speak to the world, and the run advances.
     Group<SafePreMonoBehaviorSystemGroup,
+        SkillDataContainerSystem,
         HybridActivationEnableSystems,
+        DOTSWeaponTargetHybridDeathSystem,
         SubSceneReadyProbeHybridSystem>,
 
     BeginSimulationCommands,
@@ -63,6 +77,15 @@ using Simulation = Group<SimulationSystemGroup,
     TransformSystem,
 
     // Weapons fire, bullets fly, hits land.
+    Group<DOTSWeaponSystemGroup,
+        DOTSWeaponObjectFiringTimerSystem,
+        DOTSWeaponObjectFiringSystem,
+        DOTSWeaponObjectInitializationSystem,
+        DOTSWeaponExecutionSystem,
+        DOTSWeaponBulletMovementSystem,
+        DOTSWeaponBulletDeadZoneSystem,
+        DOTSWeaponBulletTimerSystem,
+        DOTSWeaponTargetDamageCdUpdateSystem>,
 
     Group<LateSimulationSystemGroup,
         Group<DOTSSimpleRenderGroup, DOTSSimpleCullingSystem>>,

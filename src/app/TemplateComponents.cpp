@@ -15,10 +15,15 @@
 #include "presentation/sprites/AlwaysRotate.h"
 #include "presentation/sprites/DOTSSimpleRenderer.h"
 #include "presentation/sprites/SpriteSheet.h"
+#include "weapons/bullets/DOTSBulletObject.h"
+#include "weapons/data/SkillDataContainer.h"
+#include "weapons/firing/DOTSWeaponGunPoint.h"
+#include "weapons/targets/DOTSTargetObject.h"
 
 namespace Ember {
 
 using namespace Velkor::DOTSCore;
+using namespace Velkor::DOTSWeaponSystem;
 
 void RegisterTemplateComponents() {
     // Conversion
@@ -30,6 +35,8 @@ void RegisterTemplateComponents() {
     ObjectTemplate::RegisterComponents<ParticleSystem, VisualEffect, DamageNumber>();
 
     // Weapons
+    ObjectTemplate::RegisterComponents<SkillDataContainer, DOTSWeaponObject, DOTSWeaponGunPoint>();
+    ObjectTemplate::RegisterComponents<DOTSBulletObject, DOTSTargetObject>();
 
     // The run and the hero
 

@@ -13,7 +13,8 @@ namespace {
 
 void SetProvider(World& world, const ISpatialHashmapProvider* provider) {
     if (auto* execution = world.FindSystem<DOTSWeaponExecutionSystem>()) execution->provider = provider;
-    if (auto* movement = world.FindSystem<DOTSWeaponBulletMovementSystem>()) movement->spatialHashmapProvider = provider;
+    if (auto* movement = world.FindSystem<DOTSWeaponBulletMovementSystem>())
+        movement->spatialHashmapProvider = provider;
 }
 
 /// The entity of the component's object in the default world; null before its conversion and after its end.
@@ -37,7 +38,8 @@ void UnregisterSpatialHashmapProvider(World& world) {
 
 void ChangeDOTSWeaponData(DOTSWeaponObject& weapon, int weaponID, int skillID) {
     weapon.SetDataBeforeConversion(weaponID, skillID);
-    if (const Entity entity = LiveEntityOf(weapon)) World::Default()->Create(WeaponRuntimeChangeCommand{entity, weaponID, skillID});
+    if (const Entity entity = LiveEntityOf(weapon))
+        World::Default()->Create(WeaponRuntimeChangeCommand{entity, weaponID, skillID});
 }
 
 void ChangeDOTSWeaponGunPointFireParticle(DOTSWeaponObject& weapon, std::string_view particle) {
@@ -46,7 +48,8 @@ void ChangeDOTSWeaponGunPointFireParticle(DOTSWeaponObject& weapon, std::string_
     }
 }
 
-void RegisterWeaponFireEvent(Handle<DOTSWeaponObject> weapon, const Object& subscriber, std::function<void(float)> listener) {
+void RegisterWeaponFireEvent(Handle<DOTSWeaponObject> weapon, const Object& subscriber,
+                             std::function<void(float)> listener) {
     if (weapon) weapon->onWeaponFired.Connect(subscriber, std::move(listener));
 }
 
@@ -55,11 +58,14 @@ void UnregisterWeaponFireEvent(Handle<DOTSWeaponObject> weapon, const Object& su
 }
 
 void CleanUpWeaponSystemEntities(World& world) {
-    EntityQuery(QueryFilter(world).WithAny<WeaponFireCommand, BulletComponent>().Without<Companion<SceneObject>>()).DestroyAll();
+    EntityQuery(QueryFilter(world).WithAny<WeaponFireCommand, BulletComponent>().Without<Companion<SceneObject>>())
+        .DestroyAll();
 }
 
-void CreateCustomBattleRecord(CommandWriter commands, Entity owner, Entity target, const Vec3& position, double value, uint32_t elementMask) {
-    DOTSWeaponSystemShares::CreateDamageRecord(commands, position, value, {.caster = owner, .target = target, .elementMask = elementMask});
+void CreateCustomBattleRecord(CommandWriter commands, Entity owner, Entity target, const Vec3& position, double value,
+                              uint32_t elementMask) {
+    DOTSWeaponSystemShares::CreateDamageRecord(commands, position, value,
+                                               {.caster = owner, .target = target, .elementMask = elementMask});
 }
 
 }  // namespace DOTSWeaponSystemAccess

@@ -8,8 +8,10 @@ namespace {
 
 using FireType = WeaponFireCommand::WeaponFireType;
 
-void FireStage(CommandWriter commands, const WeaponSystemDataCollection& data, FireType stage, const BulletRuntimeComponent& runtime, const Pose& pose) {
-    DOTSWeaponSystemShares::CreateFireCommand(commands, data.skillData[runtime.representingSkillID], pose,
+void FireStage(CommandWriter commands, const WeaponSystemDataCollection& data, FireType stage,
+               const BulletRuntimeComponent& runtime, const Pose& pose) {
+    DOTSWeaponSystemShares::CreateFireCommand(
+        commands, data.skillData[runtime.representingSkillID], pose,
         {.fireType = stage, .calledByBullet = true, .owner = runtime.owner, .target = runtime.target});
 }
 
@@ -23,17 +25,22 @@ void DOTSWeaponBulletTimerSystem::OnUpdate(const WeaponSystemDataCollection& dat
 void DOTSWeaponBulletTimerSystem::HandleBulletLifeTime(const WeaponSystemDataCollection& data, float dt) {
     const ParallelWriter commands = world.endSimulation.CreateParallelWriter();
     const ParallelWriter bulletCommands = world.beginInitialization.CreateParallelWriter();
-    lives.ParallelForEach([&](Entity bullet, int index, BulletLifeTimeComponent& life, const BulletRuntimeComponent& runtime, const Translation& position, const Rotation& rotation) {
+    lives.ParallelForEach([&](Entity bullet, int index, BulletLifeTimeComponent& life,
+                              const BulletRuntimeComponent& runtime, const Translation& position,
+                              const Rotation& rotation) {
         life.remainLifeTime -= dt;
         if (life.remainLifeTime > 0) return;
         bulletCommands.At(index).Destroy(bullet);
-        if (life.executeWhenLifeEnd) FireStage(commands.At(index), data, FireType::End, runtime, {position.value, rotation.value});
+        if (life.executeWhenLifeEnd)
+            FireStage(commands.At(index), data, FireType::End, runtime, {position.value, rotation.value});
     });
 }
 
 void DOTSWeaponBulletTimerSystem::HandleBulletInterval(const WeaponSystemDataCollection& data, float dt) {
     const ParallelWriter commands = world.endSimulation.CreateParallelWriter();
-    intervals.ParallelForEach([&](Entity, int index, BulletIntervalExecutionComponent& beat, const BulletRuntimeComponent& runtime, const Translation& position, const Rotation& rotation) {
+    intervals.ParallelForEach([&](Entity, int index, BulletIntervalExecutionComponent& beat,
+                                  const BulletRuntimeComponent& runtime, const Translation& position,
+                                  const Rotation& rotation) {
         beat.timer -= dt;
         if (beat.timer > 0) return;
         beat.timer += beat.interval;  // At most one a frame, even if it falls behind.

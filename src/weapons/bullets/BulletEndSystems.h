@@ -17,7 +17,8 @@ private:
     void HandleBulletInterval(const WeaponSystemDataCollection& data, float dt);
 
     Query<BulletLifeTimeComponent, const BulletRuntimeComponent, const Translation, const Rotation> lives = Select();
-    Query<BulletIntervalExecutionComponent, const BulletRuntimeComponent, const Translation, const Rotation> intervals = Select();
+    Query<BulletIntervalExecutionComponent, const BulletRuntimeComponent, const Translation, const Rotation> intervals =
+        Select();
 };
 
 /// Removes moving bullets that have left the world, without an end stage.

@@ -28,21 +28,24 @@ void AddNoise(CommandWriter commands, Entity bullet, float scale, float speed) {
     });
 }
 
-void AddMovement(CommandWriter commands, Entity bullet, const SkillData& skill, const Pose& pose, const Vec3& aim, float speed) {
+void AddMovement(CommandWriter commands, Entity bullet, const SkillData& skill, const Pose& pose, const Vec3& aim,
+                 float speed) {
     const SkillBulletMovementData& move = skill.bulletMoveData;
-    commands.Add(bullet, BulletMoveCollisionComponent{move.moveCollisionLayer, skill.executeData.penetrateCount, skill.executeData.Has(SkillExecuteData::Collide)});
+    commands.Add(bullet, BulletMoveCollisionComponent{move.moveCollisionLayer, skill.executeData.penetrateCount,
+                                                      skill.executeData.Has(SkillExecuteData::Collide)});
     commands.Add(bullet, BulletMoveTargetPositionComponent{.targetPosition = aim});
     commands.Add(bullet, BulletBasicMoveComponent{
-        .initRotation = pose.rotation,
-        .speed = speed,
-        .rotationSpeedInRadius = move.rotateSpeedInRadians,
-        .gravityMultiply = move.gravityMultiply,
-        .slowDown = move.drag,
-        .reachRange = move.reachRange * move.reachRange,
-    });
+                             .initRotation = pose.rotation,
+                             .speed = speed,
+                             .rotationSpeedInRadius = move.rotateSpeedInRadians,
+                             .gravityMultiply = move.gravityMultiply,
+                             .slowDown = move.drag,
+                             .reachRange = move.reachRange * move.reachRange,
+                         });
     if (move.specialPath != PreDefinedPath::None) {
         const auto& [x, y, z] = move.specialPathAxis;
-        commands.Add(bullet, BulletMoveSpecialPathComponent{move.specialPath, move.specialPathValue1, move.specialPathValue2, {x, y, z}});
+        commands.Add(bullet, BulletMoveSpecialPathComponent{
+                                 move.specialPath, move.specialPathValue1, move.specialPathValue2, {x, y, z}});
         commands.Add(bullet, BulletMoveSpecialPathTempTranslation{.tempPosition = pose.position});
     } else if (move.noiseScale > 0) {
         AddNoise(commands, bullet, move.noiseScale, move.noiseSpeed);
@@ -51,19 +54,23 @@ void AddMovement(CommandWriter commands, Entity bullet, const SkillData& skill, 
 
 }  // namespace
 
-Entity DOTSWeaponSystemShares::InstantiateBullet(const EntityManager& entities, CommandWriter commands, Entity bulletTemplate, const SkillData& skill, const Pose& pose, Entity owner, Entity target) {
+Entity DOTSWeaponSystemShares::InstantiateBullet(const EntityManager& entities, CommandWriter commands,
+                                                 Entity bulletTemplate, const SkillData& skill, const Pose& pose,
+                                                 Entity owner, Entity target) {
     const SkillExecuteData& execute = skill.executeData;
     const Entity bullet = commands.Instantiate(bulletTemplate);
     commands.Set(bullet, Translation{pose.position});
     commands.Set(bullet, Rotation{pose.rotation});
     commands.Set(bullet, BulletRuntimeComponent{owner, target, skill.id});
-    if (execute.Has(SkillExecuteData::Interval)) commands.Add(bullet, BulletIntervalExecutionComponent{execute.interval, execute.interval});
+    if (execute.Has(SkillExecuteData::Interval))
+        commands.Add(bullet, BulletIntervalExecutionComponent{execute.interval, execute.interval});
 
     float life = skill.bulletMoveData.lifeTime;
     if (!skill.bulletMoveData.isStatic) {
         const auto modifiers = entities.ReadBuffer<WeaponOwnerBulletBuffer>(owner);
         const Vec3 aim = PositionOf(entities, target).value_or(pose.position + pose.Forward() * blindAimDistance);
-        AddMovement(commands, bullet, skill, pose, aim, ApplyModifiers(skill.bulletMoveData.speed, modifiers, BulletValue::Speed));
+        AddMovement(commands, bullet, skill, pose, aim,
+                    ApplyModifiers(skill.bulletMoveData.speed, modifiers, BulletValue::Speed));
         life = ApplyModifiers(life, modifiers, BulletValue::LifeTime);
     }
     commands.Set(bullet, BulletLifeTimeComponent{life, life, execute.Has(SkillExecuteData::End)});

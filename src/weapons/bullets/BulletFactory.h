@@ -9,7 +9,8 @@ namespace Ember::Velkor::DOTSWeaponSystem {
 namespace DOTSWeaponSystemShares {
 
 /// Records a copy of `bulletTemplate` that flies as `skill` and its owner's modifiers say. `target` may be null.
-Entity InstantiateBullet(const EntityManager& entities, CommandWriter commands, Entity bulletTemplate, const SkillData& skill, const Pose& pose, Entity owner, Entity target);
+Entity InstantiateBullet(const EntityManager& entities, CommandWriter commands, Entity bulletTemplate,
+                         const SkillData& skill, const Pose& pose, Entity owner, Entity target);
 
 }  // namespace DOTSWeaponSystemShares
 

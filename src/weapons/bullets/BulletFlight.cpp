@@ -41,23 +41,27 @@ Quat LookRotation(const Vec3& direction, const Quat& fallback) {
     return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
-void BulletFlight::Steer(BulletMoveTargetPositionComponent& step, const BulletBasicMoveComponent& move, const Pose& pose, const std::optional<Vec3>& aim, float dt) {
+void BulletFlight::Steer(BulletMoveTargetPositionComponent& step, const BulletBasicMoveComponent& move,
+                         const Pose& pose, const std::optional<Vec3>& aim, float dt) {
     step.ignoreExplosionDistance = aim && LengthSquared(*aim - pose.position) > move.reachRange;
     if (step.ignoreExplosionDistance) {
         const Quat wanted = LookRotation(*aim - pose.position, pose.rotation);
-        const Quat heading = DOTSCore::mathExtension::rotateTowards(pose.rotation, wanted, move.rotationSpeedInRadius * dt);
+        const Quat heading =
+            DOTSCore::mathExtension::rotateTowards(pose.rotation, wanted, move.rotationSpeedInRadius * dt);
         step.currentGravity = Vec3(0);
         step.targetPosition = pose.position + heading * Axis::forward * move.speed * dt;
     } else if (aim) {
         step.targetPosition = *aim;
     } else {
         step.currentGravity += gravity * move.gravityMultiply * dt;
-        step.targetPosition = pose.position + move.initRotation * Axis::forward * move.speed * dt + step.currentGravity * dt;
+        step.targetPosition =
+            pose.position + move.initRotation * Axis::forward * move.speed * dt + step.currentGravity * dt;
     }
 }
 
-void BulletFlight::FollowPath(BulletMoveTargetPositionComponent& step, const BulletBasicMoveComponent& move, const BulletMoveSpecialPathComponent& path,
-                BulletMoveSpecialPathTempTranslation& centre, const std::optional<Vec3>& aim, float dt) {
+void BulletFlight::FollowPath(BulletMoveTargetPositionComponent& step, const BulletBasicMoveComponent& move,
+                              const BulletMoveSpecialPathComponent& path, BulletMoveSpecialPathTempTranslation& centre,
+                              const std::optional<Vec3>& aim, float dt) {
     centre.passedTime += dt;
     step.ignoreExplosionDistance = aim && LengthSquared(*aim - centre.tempPosition) > move.reachRange;
     if (step.ignoreExplosionDistance) {

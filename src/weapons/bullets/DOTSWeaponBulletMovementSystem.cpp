@@ -16,7 +16,8 @@ constexpr int collisionGrain = 256;
 constexpr float smallBulletShare = 0.25f;
 
 /// Each entity once, though a large one is listed under several of the cells.
-void FindOverlaps(const EntityManager& entities, const TargetGrid& grid, const Vec3& centre, float radius, uint32_t layers, std::vector<Entity>& overlaps) {
+void FindOverlaps(const EntityManager& entities, const TargetGrid& grid, const Vec3& centre, float radius,
+                  uint32_t layers, std::vector<Entity>& overlaps) {
     const bool isSmall = radius <= grid.cellSize * smallBulletShare;
     const int reach = isSmall ? 0 : std::min(CellReach(radius, grid.cellSize), grid.maxCellRange);
     overlaps.clear();
@@ -40,7 +41,9 @@ void DOTSWeaponBulletMovementSystem::OnUpdate(const WeaponSystemDataCollection& 
 }
 
 void DOTSWeaponBulletMovementSystem::HandleTargetPositionOfBasicMovement(float dt) {
-    const auto steer = [&](Step& step, BulletMoveNoiseComponent* noise, const Move& move, const BulletRuntimeComponent& runtime, const Translation& position, const Rotation& rotation) {
+    const auto steer = [&](Step& step, BulletMoveNoiseComponent* noise, const Move& move,
+                           const BulletRuntimeComponent& runtime, const Translation& position,
+                           const Rotation& rotation) {
         const Vec3 wobble = noise ? BulletFlight::Wobble(*noise, dt) : Vec3(0);
         std::optional<Vec3> aim = PositionOf(world, runtime.target);
         if (aim) *aim += wobble;
@@ -50,7 +53,9 @@ void DOTSWeaponBulletMovementSystem::HandleTargetPositionOfBasicMovement(float d
 }
 
 void DOTSWeaponBulletMovementSystem::HandleTargetPositionOfSpecialPathMovement(float dt) {
-    const auto follow = [&](Step& step, BulletMoveSpecialPathTempTranslation& centre, const BulletMoveSpecialPathComponent& path, const Move& move, const BulletRuntimeComponent& runtime) {
+    const auto follow = [&](Step& step, BulletMoveSpecialPathTempTranslation& centre,
+                            const BulletMoveSpecialPathComponent& path, const Move& move,
+                            const BulletRuntimeComponent& runtime) {
         BulletFlight::FollowPath(step, move, path, centre, PositionOf(world, runtime.target), dt);
     };
     onPaths.ParallelForEach(follow, flightGrain);
@@ -62,8 +67,9 @@ void DOTSWeaponBulletMovementSystem::HandleSpatialCollision(const WeaponSystemDa
     const ParallelWriter bulletCommands = world.beginInitialization.CreateParallelWriter();
     overlapsByWorker.resize(Jobs::WorkerCount());
 
-    const auto collide = [&](Entity bullet, int index, BulletMoveCollisionComponent& collision, const BulletSpatialCollisionComponent& shape,
-                             const BulletRuntimeComponent& runtime, const Translation& position, const Rotation& rotation) {
+    const auto collide = [&](Entity bullet, int index, BulletMoveCollisionComponent& collision,
+                             const BulletSpatialCollisionComponent& shape, const BulletRuntimeComponent& runtime,
+                             const Translation& position, const Rotation& rotation) {
         if (!collision.executeWhenCollide) return;
         const SkillData& skill = data.skillData[runtime.representingSkillID];
         const Pose pose{position.value, rotation.value};
@@ -72,9 +78,11 @@ void DOTSWeaponBulletMovementSystem::HandleSpatialCollision(const WeaponSystemDa
 
         for (const Entity struck : overlaps) {
             const bool isSpent = collision.remainPenetrateCount <= 0;
-            const WeaponFireCommand stage{.fireType = isSpent ? End : Collide, .calledByBullet = true, .owner = runtime.owner, .target = struck};
+            const WeaponFireCommand stage{
+                .fireType = isSpent ? End : Collide, .calledByBullet = true, .owner = runtime.owner, .target = struck};
             if (isSpent) {
-                if (skill.callEndWhenCollide) DOTSWeaponSystemShares::CreateFireAndParticleCommand(commands.At(index), skill, pose, stage);
+                if (skill.callEndWhenCollide)
+                    DOTSWeaponSystemShares::CreateFireAndParticleCommand(commands.At(index), skill, pose, stage);
                 bulletCommands.At(index).Destroy(bullet);
             } else {
                 --collision.remainPenetrateCount;
@@ -86,7 +94,8 @@ void DOTSWeaponBulletMovementSystem::HandleSpatialCollision(const WeaponSystemDa
 }
 
 void DOTSWeaponBulletMovementSystem::HandleFinalPosition() {
-    const auto advance = [](Translation& position, Rotation& rotation, BulletLifeTimeComponent& life, const Step& step, const Move& move) {
+    const auto advance = [](Translation& position, Rotation& rotation, BulletLifeTimeComponent& life, const Step& step,
+                            const Move& move) {
         const Vec3 way = step.targetPosition - position.value;
         if (step.ignoreExplosionDistance || LengthSquared(way) > move.reachRange) {
             rotation.value = LookRotation(way, rotation.value);

@@ -26,9 +26,14 @@ private:
     void HandleSpatialCollision(const WeaponSystemDataCollection& data);
     void HandleFinalPosition();
 
-    Query<Step, BulletMoveNoiseComponent*, const Move, const BulletRuntimeComponent, const Translation, const Rotation> steered = Select().Without<BulletMoveSpecialPathComponent>();
-    Query<Step, BulletMoveSpecialPathTempTranslation, const BulletMoveSpecialPathComponent, const Move, const BulletRuntimeComponent> onPaths = Select();
-    Query<BulletMoveCollisionComponent, const BulletSpatialCollisionComponent, const BulletRuntimeComponent, const Translation, const Rotation> colliders = Select();
+    Query<Step, BulletMoveNoiseComponent*, const Move, const BulletRuntimeComponent, const Translation, const Rotation>
+        steered = Select().Without<BulletMoveSpecialPathComponent>();
+    Query<Step, BulletMoveSpecialPathTempTranslation, const BulletMoveSpecialPathComponent, const Move,
+          const BulletRuntimeComponent>
+        onPaths = Select();
+    Query<BulletMoveCollisionComponent, const BulletSpatialCollisionComponent, const BulletRuntimeComponent,
+          const Translation, const Rotation>
+        colliders = Select();
     Query<Translation, Rotation, BulletLifeTimeComponent, const Step, const Move> movers = Select();
 
     std::vector<std::vector<Entity>> overlapsByWorker;

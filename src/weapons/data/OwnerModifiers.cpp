@@ -7,7 +7,8 @@ namespace Ember::Velkor::DOTSWeaponSystem {
 namespace {
 
 std::string Describe(const ValueModifier& parts) {
-    return fmt::format("Add = {}, Extra {}, Multiply = {}, Increase = {}", parts.valueAdd, parts.valueExtra, parts.valueMultiply, parts.valueIncrease);
+    return fmt::format("Add = {}, Extra {}, Multiply = {}, Increase = {}", parts.valueAdd, parts.valueExtra,
+                       parts.valueMultiply, parts.valueIncrease);
 }
 
 }  // namespace

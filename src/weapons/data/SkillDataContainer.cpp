@@ -11,7 +11,8 @@ void SkillDataContainer::Load(const DataNode& settings) {
 }
 
 void SkillDataContainer::Convert(Entity entity, World& world, Conversion&) {
-    world.Add(entity, SkillDataStorage{Blob<WeaponSystemDataCollection>::Load(Assets::Resolve(path)), accurateSettings * pi});
+    world.Add(entity,
+              SkillDataStorage{Blob<WeaponSystemDataCollection>::Load(Assets::Resolve(path)), accurateSettings * pi});
 }
 
 void SkillDataContainerSystem::OnUpdate() {

@@ -19,13 +19,18 @@ bool IsImmune(const EntityManager& entities, const Hit& hit) {
 }
 
 void ChangeHp(const EntityManager& entities, CommandWriter commands, const Hit& hit, const SkillValueData& value) {
-    const HpChange change = ComputeHpChange(value, entities.ReadBuffer<WeaponOwnerDamageBuffer>(hit.owner),
-                                            entities.ReadBuffer<WeaponTargetDefenceBuffer>(hit.target), hit.criticalRoll);
+    const HpChange change =
+        ComputeHpChange(value, entities.ReadBuffer<WeaponOwnerDamageBuffer>(hit.owner),
+                        entities.ReadBuffer<WeaponTargetDefenceBuffer>(hit.target), hit.criticalRoll);
     if (change.IsDamage()) {
         if (IsImmune(entities, hit)) return;
         CreateDamageRecord(commands, hit.position, change.amount,
-                           {.caster = hit.owner, .target = hit.target, .elementMask = value.elementMask, .isCritical = change.isCritical});
-        commands.Modify<WeaponTargetDamageCdComponent>(hit.target, [](auto& cooldown) { cooldown.remainCd = damageCooldownSeconds; });
+                           {.caster = hit.owner,
+                            .target = hit.target,
+                            .elementMask = value.elementMask,
+                            .isCritical = change.isCritical});
+        commands.Modify<WeaponTargetDamageCdComponent>(
+            hit.target, [](auto& cooldown) { cooldown.remainCd = damageCooldownSeconds; });
     }
     if (hit.isRepeat) return;
     commands.Modify<WeaponTargetComponent>(hit.target, [change](auto& target) { ApplyHpChange(target, change); });
@@ -43,14 +48,18 @@ void ReportIfDead(EntityManager& entities, Entity target) {
 
 }  // namespace
 
-void DOTSWeaponExecutionCenter::HandleExecution(const EntityManager& entities, CommandWriter commands, const Hit& hit, const BlobArray<SkillValueData>& values) {
+void DOTSWeaponExecutionCenter::HandleExecution(const EntityManager& entities, CommandWriter commands, const Hit& hit,
+                                                const BlobArray<SkillValueData>& values) {
     if (!entities.Has<WeaponTargetComponent>(hit.target)) return;
     for (const SkillValueData& value : values) {
         switch (value.type) {
             using enum SkillValueData::Type;
             case SetValue: ChangeHp(entities, commands, hit, value); break;
             case AddBuff:
-                CreateAddBuffCommand(commands, {.caster = hit.owner, .target = hit.target, .buffStartPosition = hit.position, .buffID = static_cast<int>(value.value)});
+                CreateAddBuffCommand(commands, {.caster = hit.owner,
+                                                .target = hit.target,
+                                                .buffStartPosition = hit.position,
+                                                .buffID = static_cast<int>(value.value)});
                 break;
             case PlayVFX:
                 if (const auto position = PositionOf(entities, hit.target)) {

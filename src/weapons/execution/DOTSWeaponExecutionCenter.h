@@ -20,7 +20,8 @@ namespace DOTSWeaponExecutionCenter {
 
 /// Records what `values` do to the target, and a death message should it have no hit points left after them.
 /// Hit points change at playback, starting from what they are by then, so that every hit of a frame counts.
-void HandleExecution(const EntityManager& entities, CommandWriter commands, const Hit& hit, const BlobArray<SkillValueData>& values);
+void HandleExecution(const EntityManager& entities, CommandWriter commands, const Hit& hit,
+                     const BlobArray<SkillValueData>& values);
 
 }  // namespace DOTSWeaponExecutionCenter
 

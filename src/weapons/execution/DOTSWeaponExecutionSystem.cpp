@@ -39,7 +39,8 @@ void DOTSWeaponExecutionSystem::OnUpdate() {
 
     const FrameTime& time = Time();
     const CommandWriter bulletCommands = world.beginInitialization.CreateCommandBuffer();
-    fireCommands.ForEach([&](Entity entity, int index, WeaponFireCommand& command, const Translation& position, const Rotation& rotation) {
+    fireCommands.ForEach([&](Entity entity, int index, WeaponFireCommand& command, const Translation& position,
+                             const Rotation& rotation) {
         command.delayTimer -= time.deltaTime;
         if (index >= maxCommandsPerFrame || command.delayTimer > 0) return;
         const Turn turn{
@@ -70,7 +71,8 @@ bool DOTSWeaponExecutionSystem::Execute(const Turn& turn) {
     }
     FindTargets(turn);
     for (const Entity target : targets) {
-        DOTSWeaponSystemShares::InstantiateBullet(world, turn.bulletCommands, bulletTemplate, turn.skill, turn.pose, turn.command.owner, target);
+        DOTSWeaponSystemShares::InstantiateBullet(world, turn.bulletCommands, bulletTemplate, turn.skill, turn.pose,
+                                                  turn.command.owner, target);
     }
     return true;
 }
@@ -84,7 +86,8 @@ void DOTSWeaponExecutionSystem::FindTargets(const Turn& turn) {
         targets.push_back(turn.command.target);
     } else if (provider) {
         const Pose origin = PoseOf(world, turn.command.overrideTargetQueryTransform).value_or(turn.pose);
-        search.SearchTargets(world, TargetGrid(*provider), {targeting, origin, turn.command.owner, turn.randomIndex}, targets);
+        search.SearchTargets(world, TargetGrid(*provider), {targeting, origin, turn.command.owner, turn.randomIndex},
+                             targets);
     }
     if (targets.size() < targeting.min) targets.resize(targeting.min);
 }
@@ -100,7 +103,8 @@ void DOTSWeaponExecutionSystem::HitTargets(const Turn& turn) const {
         const Hit hit{command.fireType, command.owner, *target, turn.pose.position, criticalRoll, isRepeat};
         DOTSWeaponExecutionCenter::HandleExecution(world, turn.commands, hit, stage.values);
         for (const int subSkill : stage.subSkills) {
-            DOTSWeaponSystemShares::CreateFireAndParticleCommand(turn.commands, turn.data.skillData[subSkill], turn.pose, {.owner = command.owner, .target = *target});
+            DOTSWeaponSystemShares::CreateFireAndParticleCommand(
+                turn.commands, turn.data.skillData[subSkill], turn.pose, {.owner = command.owner, .target = *target});
         }
     }
 }

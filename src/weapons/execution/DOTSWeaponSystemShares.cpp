@@ -15,26 +15,30 @@ uint32_t RecordedDamage(double hpChange) {
 
 }  // namespace
 
-Entity DOTSWeaponSystemShares::CreateFireCommand(CommandWriter commands, const SkillData& skill, const Pose& pose, WeaponFireCommand command) {
+Entity DOTSWeaponSystemShares::CreateFireCommand(CommandWriter commands, const SkillData& skill, const Pose& pose,
+                                                 WeaponFireCommand command) {
     command.skillID = skill.id;
     command.delayTimer = skill.delay;
     return commands.Create(command, Translation{pose.position}, Rotation{pose.rotation});
 }
 
-void DOTSWeaponSystemShares::CreateFireAndParticleCommand(CommandWriter commands, const SkillData& skill, const Pose& pose, const WeaponFireCommand& command) {
+void DOTSWeaponSystemShares::CreateFireAndParticleCommand(CommandWriter commands, const SkillData& skill,
+                                                          const Pose& pose, const WeaponFireCommand& command) {
     CreateFireCommand(commands, skill, pose, command);
     if (skill.particleID != 0) CreateParticlePlayCommand(commands, skill.particleID, pose);
 }
 
 Entity DOTSWeaponSystemShares::CreateParticlePlayCommand(CommandWriter commands, int particleID, const Pose& pose) {
-    return commands.Create(DOTSWeaponParticlePlayComponent{particleID}, Translation{pose.position}, Rotation{pose.rotation});
+    return commands.Create(DOTSWeaponParticlePlayComponent{particleID}, Translation{pose.position},
+                           Rotation{pose.rotation});
 }
 
 void DOTSWeaponSystemShares::CreateAddBuffCommand(CommandWriter commands, const DOTSWeaponAddBuffCommand& command) {
     commands.Create(command, DOTSWeaponAddBuffCommandLifeTime{});
 }
 
-void DOTSWeaponSystemShares::CreateDamageRecord(CommandWriter commands, const Vec3& position, double hpChange, DOTSWeaponDamageRecord record) {
+void DOTSWeaponSystemShares::CreateDamageRecord(CommandWriter commands, const Vec3& position, double hpChange,
+                                                DOTSWeaponDamageRecord record) {
     record.damage = RecordedDamage(hpChange);
     commands.Create(record, Translation{position}, DOTSWeaponBattleRecordTag{});
 }

@@ -29,18 +29,20 @@ void DOTSWeaponObject::Load(const DataNode& settings) {
             if (!gunPoints.back()) name.Fail("that child is no gun point");
         }
     } else {
-        Owner().ForEachInChildren<DOTSWeaponGunPoint>([this](DOTSWeaponGunPoint& point) { gunPoints.emplace_back(point); });
+        Owner().ForEachInChildren<DOTSWeaponGunPoint>(
+            [this](DOTSWeaponGunPoint& point) { gunPoints.emplace_back(point); });
     }
     for (const auto& point : gunPoints) point->weapon = this;
 }
 
 void DOTSWeaponObject::Convert(Entity entity, World& world, Conversion& conversion) {
     world.Add(entity, WeaponRuntimeInitialComponent{
-        .owner = owner ? conversion.PrimaryEntity(*owner) : entity,
-        .targetQueryOverrideTransform = targetingOverriden ? conversion.PrimaryEntity(*targetingOverriden) : Entity{},
-        .representingWeaponID = weaponDataID,
-        .representingSkillID = weaponSkillID,
-    });
+                          .owner = owner ? conversion.PrimaryEntity(*owner) : entity,
+                          .targetQueryOverrideTransform =
+                              targetingOverriden ? conversion.PrimaryEntity(*targetingOverriden) : Entity{},
+                          .representingWeaponID = weaponDataID,
+                          .representingSkillID = weaponSkillID,
+                      });
     auto& muzzles = world.AddBuffer<WeaponGunPointComponent>(entity);
     for (const auto& point : gunPoints) {
         if (point) muzzles.Add({.gunPoint = conversion.PrimaryEntity(point->Owner()), .shotCount = point->ShotCount()});

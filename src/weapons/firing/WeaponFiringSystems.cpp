@@ -15,7 +15,8 @@ void ChangeAccuracy(WeaponAccurateComponent& accuracy, const WeaponRuntimeCompon
 }
 
 /// The frame that starts a reload does not count towards it.
-void AdvanceReload(WeaponMagazineComponent& magazine, const WeaponRuntimeComponent& runtime, const WeaponInputComponent& input, float dt) {
+void AdvanceReload(WeaponMagazineComponent& magazine, const WeaponRuntimeComponent& runtime,
+                   const WeaponInputComponent& input, float dt) {
     if (magazine.reloadTimer > 0) {
         magazine.reloadTimer -= dt;
         if (magazine.reloadTimer <= 0) magazine = {.remainAmmo = runtime.maxAmmo, .reloadTimer = 0};
@@ -52,10 +53,14 @@ Quat CreateDistortion(float maxAngle, WeaponAccurateComponent& accuracy) {
 void HandleGunFire(CommandWriter commands, int shotCount, float maxAngle, WeaponAccurateComponent& accuracy,
                    const SkillData& skill, const WeaponRuntimeComponent& runtime, const Pose& muzzle) {
     ChangeAccuracy(accuracy, runtime, -accuracy.accurateLose * static_cast<float>(shotCount));
-    const WeaponFireCommand shot{.owner = runtime.owner, .overrideTargetQueryTransform = runtime.targetQueryOverrideTransform};
-    const auto nextRound = [&] { return Pose{muzzle.position, muzzle.rotation * CreateDistortion(maxAngle, accuracy)}; };
+    const WeaponFireCommand shot{.owner = runtime.owner,
+                                 .overrideTargetQueryTransform = runtime.targetQueryOverrideTransform};
+    const auto nextRound = [&] {
+        return Pose{muzzle.position, muzzle.rotation * CreateDistortion(maxAngle, accuracy)};
+    };
     DOTSWeaponSystemShares::CreateFireAndParticleCommand(commands, skill, nextRound(), shot);
-    for (int round = 1; round < shotCount; ++round) DOTSWeaponSystemShares::CreateFireCommand(commands, skill, nextRound(), shot);
+    for (int round = 1; round < shotCount; ++round)
+        DOTSWeaponSystemShares::CreateFireCommand(commands, skill, nextRound(), shot);
 }
 
 }  // namespace
@@ -77,7 +82,8 @@ void DOTSWeaponObjectFiringSystem::OnUpdate(const WeaponSystemDataCollection& da
     const ParallelWriter commands = world.endSimulation.CreateParallelWriter();
     weapons.ParallelForEach([&](Entity, int index, WeaponFiringComponent& firing, WeaponAccurateComponent& accuracy,
                                 WeaponMagazineComponent* magazine, WeaponMultipleGunPointsComponent* multiple,
-                                const GunPoints& gunPoints, const WeaponRuntimeComponent& runtime, const WeaponInputComponent& input) {
+                                const GunPoints& gunPoints, const WeaponRuntimeComponent& runtime,
+                                const WeaponInputComponent& input) {
         if (!input.wantToFire || firing.cdTimer > 0 || !IsLoaded(magazine)) return;
         const WeaponGunPointComponent* chosen = ChooseGunPoint(gunPoints, multiple);
         const std::optional<Pose> muzzle = chosen ? PoseOf(world, chosen->gunPoint) : std::nullopt;
@@ -86,7 +92,8 @@ void DOTSWeaponObjectFiringSystem::OnUpdate(const WeaponSystemDataCollection& da
         firing.cdTimer = runtime.cd;
         if (magazine) --magazine->remainAmmo;
         commands.At(index).Add<WeaponGunPointFiredTag>(chosen->gunPoint);
-        HandleGunFire(commands.At(index), chosen->shotCount, maxAngle, accuracy, data.skillData[runtime.representingSkillID], runtime, *muzzle);
+        HandleGunFire(commands.At(index), chosen->shotCount, maxAngle, accuracy,
+                      data.skillData[runtime.representingSkillID], runtime, *muzzle);
     });
 }
 

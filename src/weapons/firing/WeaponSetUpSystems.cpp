@@ -8,22 +8,23 @@ uint32_t DrawSeed() {
     return Random::Global().NextInt(std::numeric_limits<int32_t>::max());
 }
 
-/// Records all that makes `entity` the weapon `order` asks for, loaded and at full accuracy, but for its cooldown timer.
+/// Records all that makes `entity` the weapon `order` asks for, loaded and at full accuracy, but for its cooldown
+/// timer.
 const WeaponData& Equip(CommandWriter commands, Entity entity, const WeaponSystemDataCollection& data,
                         const WeaponRuntimeInitialComponent& order, uint32_t seed) {
     const int weaponIndex = data.WeaponIndex(order.representingWeaponID);
     const WeaponData& weapon = data.weaponData[weaponIndex];
     commands.Add(entity, WeaponRuntimeComponent{
-        .owner = order.owner,
-        .targetQueryOverrideTransform = order.targetQueryOverrideTransform,
-        .representingSkillID = data.SkillIndex(order.representingSkillID),
-        .maxAmmo = weapon.magazine,
-        .reloadTime = weapon.reloadDuration,
-        .cd = weapon.cd,
-        .minAccurate = weapon.accurate,
-        .accurateRecoverSpeed = weapon.accurateRecover,
-        .representingWeaponID = weaponIndex,
-    });
+                             .owner = order.owner,
+                             .targetQueryOverrideTransform = order.targetQueryOverrideTransform,
+                             .representingSkillID = data.SkillIndex(order.representingSkillID),
+                             .maxAmmo = weapon.magazine,
+                             .reloadTime = weapon.reloadDuration,
+                             .cd = weapon.cd,
+                             .minAccurate = weapon.accurate,
+                             .accurateRecoverSpeed = weapon.accurateRecover,
+                             .representingWeaponID = weaponIndex,
+                         });
     commands.Add(entity, WeaponAccurateComponent{.randomNumber = Random(seed), .accurateLose = weapon.accurateLose});
     if (weapon.magazine == 0) {
         commands.Remove<WeaponMagazineComponent>(entity);
@@ -67,7 +68,9 @@ void DOTSWeaponObjectDataChangeSystem::OnUpdate(const WeaponSystemDataCollection
 void DOTSWeaponRuntimeDataChangeSystem::OnUpdate(const WeaponSystemDataCollection& data) {
     modified.ForEach([&](WeaponRuntimeComponent& runtime, const CdModifiers& modifiers) {
         if (modifiers.IsEmpty()) return;
-        const auto apply = [&](int entry, float base) { return entry < modifiers.Length() ? modifiers[entry].Apply(base) : base; };
+        const auto apply = [&](int entry, float base) {
+            return entry < modifiers.Length() ? modifiers[entry].Apply(base) : base;
+        };
         const WeaponData& weapon = data.weaponData[runtime.representingWeaponID];
         runtime.cd = apply(WeaponOwnerCdBuffer::cooldownEntry, weapon.cd);
         runtime.reloadTime = apply(WeaponOwnerCdBuffer::reloadEntry, weapon.reloadDuration);

@@ -38,7 +38,8 @@ private:
 
     void OnUpdate(const WeaponSystemDataCollection& data) override;
 
-    Query<WeaponRuntimeComponent, const CdModifiers> modified = Select().Without<WeaponRuntimeInitialComponent>().Changed<CdModifiers>();
+    Query<WeaponRuntimeComponent, const CdModifiers> modified =
+        Select().Without<WeaponRuntimeInitialComponent>().Changed<CdModifiers>();
 };
 
 }  // namespace Ember::Velkor::DOTSWeaponSystem

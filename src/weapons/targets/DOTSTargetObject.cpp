@@ -28,11 +28,17 @@ void DOTSTargetObject::Load(const DataNode& settings) {
     settings.Read("hasDamageCd", hasDamageCd);
     settings.Read("damageCdCollisionOnly", damageCdCollisionOnly);
     if (const auto list = settings.Find("defences")) {
-        for (const DataNode& entry : list->Items()) defences.push_back({entry["elementIndex"].As<uint8_t>(), entry["defence"].As<float>()});
+        for (const DataNode& entry : list->Items())
+            defences.push_back({entry["elementIndex"].As<uint8_t>(), entry["defence"].As<float>()});
     }
     if (const auto method = settings.Find("deathMethod")) {
         using enum DeathMethod;
-        deathMethod = method->AsEnum<DeathMethod>({{"None", None}, {"HybridEvent", HybridEvent}, {"Destroy", Destroy}, {"Disable", Disable}, {"Fracture", Fracture}, {"OutputJob", OutputJob}});
+        deathMethod = method->AsEnum<DeathMethod>({{"None", None},
+                                                   {"HybridEvent", HybridEvent},
+                                                   {"Destroy", Destroy},
+                                                   {"Disable", Disable},
+                                                   {"Fracture", Fracture},
+                                                   {"OutputJob", OutputJob}});
     }
 }
 
@@ -41,7 +47,8 @@ void DOTSTargetObject::Convert(Entity entity, World& world, Conversion&) {
     if (hasDamageCd) world.Add(entity, WeaponTargetDamageCdComponent{.isCollisionOnly = damageCdCollisionOnly});
     auto& buffer = world.AddBuffer<WeaponTargetDefenceBuffer>(entity);
     for (const Defence& entry : defences) buffer.Add({1u << entry.elementIndex % elementCount, Half(entry.defence)});
-    if (deathMethod != DeathMethod::None) world.Add(entity, WeaponTargetDestructionComponent{DestroyMethodOf(deathMethod)});
+    if (deathMethod != DeathMethod::None)
+        world.Add(entity, WeaponTargetDestructionComponent{DestroyMethodOf(deathMethod)});
 }
 
 }  // namespace Ember::Velkor::DOTSWeaponSystem

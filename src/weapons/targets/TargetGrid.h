@@ -17,7 +17,9 @@ struct TargetGrid {
     Int3 CellAt(const Vec3& position) const { return CellOf(position, cellSize, flat); }
 
     /// A flat world knows no depth.
-    float DistanceSquared(const Vec3& a, const Vec3& b) const { return flat ? LengthSquared(Vec2(a - b)) : LengthSquared(a - b); }
+    float DistanceSquared(const Vec3& a, const Vec3& b) const {
+        return flat ? LengthSquared(Vec2(a - b)) : LengthSquared(a - b);
+    }
 
     /// Calls `visit(offset, entities)` for the cells from `centre + first` to `centre + last`, with x outermost.
     /// No key comes twice: cells that share one lie hundreds of cells apart.

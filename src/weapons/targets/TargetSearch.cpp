@@ -46,16 +46,20 @@ public:
           end(origin + request.origin.Forward() * range) {}
 
     bool Contains(const Vec3& point) const {
-        return isLine ? InsideCapsule(origin, end, lineRadius, point) : grid.DistanceSquared(point, origin) <= range * range;
+        return isLine ? InsideCapsule(origin, end, lineRadius, point)
+                      : grid.DistanceSquared(point, origin) <= range * range;
     }
 
     /// A line's cells are those of its bounding box and half a cell more, however thick it is.
     template <class Visitor>
     void ForEachCell(Visitor&& visit) const {
-        if (!isLine) return grid.ForEachCellAround(origin, std::min(CellReach(range, grid.cellSize), grid.maxCellRange + 1), visit);
+        if (!isLine)
+            return grid.ForEachCellAround(origin, std::min(CellReach(range, grid.cellSize), grid.maxCellRange + 1),
+                                          visit);
         const float margin = grid.cellSize / 2;
         const Int3 centre = grid.CellAt(origin);
-        grid.ForEachCell(centre, grid.CellAt(glm::min(origin, end) - margin) - centre, grid.CellAt(glm::max(origin, end) + margin) - centre, visit);
+        grid.ForEachCell(centre, grid.CellAt(glm::min(origin, end) - margin) - centre,
+                         grid.CellAt(glm::max(origin, end) + margin) - centre, visit);
     }
 
 private:
@@ -67,7 +71,8 @@ private:
     Vec3 end;
 };
 
-void TargetSearch::SearchTargets(const EntityManager& entities, const TargetGrid& grid, const Request& request, std::vector<Entity>& targets) {
+void TargetSearch::SearchTargets(const EntityManager& entities, const TargetGrid& grid, const Request& request,
+                                 std::vector<Entity>& targets) {
     const SkillTargetingData& targeting = request.targeting;
     if (targeting.type != Shape::Sphere && !(targeting.type == Shape::Line && grid.flat)) return;
 
@@ -97,7 +102,8 @@ void TargetSearch::ListCells(const Area& area, const TargetGrid& grid, const Req
     });
 }
 
-void TargetSearch::GatherCandidates(const EntityManager& entities, const Area& area, const TargetGrid& grid, const Request& request) {
+void TargetSearch::GatherCandidates(const EntityManager& entities, const Area& area, const TargetGrid& grid,
+                                    const Request& request) {
     const SkillTargetingData& targeting = request.targeting;
     const float sign = SignOf(targeting.preferringDistance);
     candidates.clear();

@@ -22,7 +22,8 @@ public:
     };
 
     /// Appends up to `targeting.max` targets.
-    void SearchTargets(const EntityManager& entities, const TargetGrid& grid, const Request& request, std::vector<Entity>& targets);
+    void SearchTargets(const EntityManager& entities, const TargetGrid& grid, const Request& request,
+                       std::vector<Entity>& targets);
 
 private:
     class Area;
@@ -38,7 +39,8 @@ private:
     };
 
     void ListCells(const Area& area, const TargetGrid& grid, const Request& request);
-    void GatherCandidates(const EntityManager& entities, const Area& area, const TargetGrid& grid, const Request& request);
+    void GatherCandidates(const EntityManager& entities, const Area& area, const TargetGrid& grid,
+                          const Request& request);
     void OrderedFillTargetList(int count, std::vector<Entity>& targets);
     void RandomFillTargetList(int count, uint32_t randomIndex, std::vector<Entity>& targets);
 

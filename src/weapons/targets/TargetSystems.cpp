@@ -5,7 +5,8 @@
 namespace Ember::Velkor::DOTSWeaponSystem {
 
 void DOTSWeaponTargetDamageCdUpdateSystem::OnUpdate() {
-    cooldowns.ParallelForEach([dt = Time().deltaTime](WeaponTargetDamageCdComponent& cooldown) { cooldown.remainCd -= dt; });
+    cooldowns.ParallelForEach(
+        [dt = Time().deltaTime](WeaponTargetDamageCdComponent& cooldown) { cooldown.remainCd -= dt; });
 }
 
 void DOTSWeaponTargetHybridDeathInitSystem::OnUpdate() {
@@ -34,7 +35,8 @@ void DOTSWeaponTargetHybridDeathSystem::OnUpdate() {
     messages.ForEachStructural([&](const WeaponTargetHybridDeadMessage& message) {
         if (!world.Has<WeaponTargetHybridRootComponent>(message.weaponTargetEntity)) return;
         const auto* companion = world.TryRead<Companion<DOTSTargetObject>>(message.weaponTargetEntity);
-        if (DOTSTargetObject* target = companion ? companion->Get() : nullptr) Log::Guard(typeid(DOTSTargetObject), target->OnDead);
+        if (DOTSTargetObject* target = companion ? companion->Get() : nullptr)
+            Log::Guard(typeid(DOTSTargetObject), target->OnDead);
     });
     messages.DestroyAll();
 }

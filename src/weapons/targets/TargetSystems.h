@@ -24,7 +24,10 @@ public:
 private:
     void OnUpdate() override;
 
-    EntityQuery unmarked = Select().With<Companion<DOTSTargetObject>, WeaponTargetComponent, WeaponTargetDestructionComponent>().Without<WeaponTargetHybridRootComponent>();
+    EntityQuery unmarked =
+        Select()
+            .With<Companion<DOTSTargetObject>, WeaponTargetComponent, WeaponTargetDestructionComponent>()
+            .Without<WeaponTargetHybridRootComponent>();
 };
 
 /// Ends the targets that died last frame, before this frame's searches.
