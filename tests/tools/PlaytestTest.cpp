@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/panels/UIBase.h"
+#include "core/save/SaveManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
@@ -21,7 +23,7 @@ public:
     Handle<Button> buyBtn;
 };
 
-class Stall : public View {
+class Stall : public Game::UINS::UIBase {
 public:
     Node Layout() override {
         return Box().Fill().Children({
@@ -113,6 +115,23 @@ TEST_F(PlaytestTest, AnExceptionOrAMissingTextFailsTheScript) {
     EXPECT_THAT(Play("wait 0"), HasSubstr("Stall.receipt shows a missing text"));
     stall.receipt->SetActive(false);
     EXPECT_EQ(Play("wait 1"), "");
+}
+
+TEST_F(PlaytestTest, AScriptReachesPanelsAndTheSave) {
+    auto& saves = Game::SaveNS::SaveManager::Instance();
+    saves.SetPlayerData(Game::SaveNS::SaveData{});
+    stall.SetActive(false);
+    EXPECT_EQ(Play(R"(
+        open Stall
+        expect shown Stall
+        set save coins 250
+        set save unlockedRoles.3 2
+        expect save unlockedRoles {"3": 2})"),
+              "");
+    EXPECT_THAT(Play("expect save coins 25"), HasSubstr("the save has 250"));
+    EXPECT_THAT(Play("set save coinz 1"), HasSubstr("no such field"));
+    EXPECT_THAT(Play("set save coins [1]"), HasSubstr("does not fit"));
+    saves.SetPlayerData(std::nullopt);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void SetLanguage(Driver& driver, Arguments& arguments) {
     if (std::ranges::count(Strings::languages, code) == 0) throw Failure("\"{}\" is not one of the languages", code);
     SaveManager::SetLanguage(code);
     Strings::Load(Strings::localizationPath, code);
+    if (!Strings::Loaded() || Strings::LoadedLanguage() != code) throw Failure("its table could not be loaded");
     driver.RunFrames();
 }
 
