@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "localization/Strings.h"
+#include "progression/SaveRepair.h"
 #include "progression/TemporaryValue.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 #include "ui/launch/InitPanel.h"
@@ -84,6 +85,8 @@ Routine GameLaunch::EnterFirstScene() {
     ChangeLoadingPanel::Instance->OpenPanel([self = Handle<GameLaunch>(*this)] { self->LoadFirstScene(); });
     co_await WaitUntil([this] { return loaderProcess.IsValid(); });
 
+    Log::Info("存档验证");
+    UIHelper::GameInitVerify();
     AdAndPurchase::GetCouldGift(ReceiveGiftPacks);
     Log::Info("礼包拉取完成");
     Application::SetScreenMaySleep(false);

@@ -38,12 +38,17 @@ Node Prize(RewardType type, int amount, RewardIcon::State state) {
 /// A page with every part of the theme on it.
 struct Gallery : UIBase {
     Node Layout() override {
-        return Page(Title("Reward_EndlessMode"), FIELD(closeBtn), {
-            CurrencyChip("icons/coin").TopRight(320, -232).Then(Saying("12500")),
-            CurrencyChip("icons/diamond", true).TopRight(0, -232).Then(Saying("80")),
-            Row(8).Top(0).Children({Tab("UI_Gold").Bind(FIELD(tabs)), Tab("UI_Dimonds").Bind(FIELD(tabs)), Tab("Reward_Pieces").Bind(FIELD(tabs))}),
-            Plate().Fill(0, 96, 0, 0).Children({Column(20).Fill(44).Children({ItemCard(), Languages(), Prizes(), Gauges(), Buttons(), Tiles()})}),
-        });
+        return Page(Title("Reward_EndlessMode"), FIELD(closeBtn),
+                    {
+                        CurrencyChip("icons/coin").TopRight(320, -232).Then(Saying("12500")),
+                        CurrencyChip("icons/diamond", true).TopRight(0, -232).Then(Saying("80")),
+                        Row(8).Top(0).Children({Tab("UI_Gold").Bind(FIELD(tabs)), Tab("UI_Dimonds").Bind(FIELD(tabs)),
+                                                Tab("Reward_Pieces").Bind(FIELD(tabs))}),
+                        Plate()
+                            .Fill(0, 96, 0, 0)
+                            .Children({Column(20).Fill(44).Children(
+                                {ItemCard(), Languages(), Prizes(), Gauges(), Buttons(), Tiles()})}),
+                    });
     }
     static Node ItemCard() {
         return GoldCard().Height(210).FillWidth().Children({
@@ -56,7 +61,10 @@ struct Gallery : UIBase {
     static Node Languages() {
         return Inset().Height(230).FillWidth().Children({
             Text("余烬原野 EMBERFIELD", Style::banner).Top(10).Height(120).FillWidth(30, 30),
-            Text("餘燼原野 残り火の原野 잿불 들판 <color=green><size=130%>+15%</size></color>", Style::label).Bottom(24).Height(70).FillWidth(30, 30),
+            Text("餘燼原野 残り火の原野 잿불 들판 <color=green><size=130%>+15%</size></color>", Style::label)
+                .Bottom(24)
+                .Height(70)
+                .FillWidth(30, 30),
         });
     }
     static Node Prizes() {
@@ -72,20 +80,24 @@ struct Gallery : UIBase {
     static Node Gauges() {
         return Column(24).Children({
             Box().Size(900, 70).Children({SectionHeading("Reward_SkillSlot")}),
-            Row(40).Children({Bar().Children({BarFill(Palette::sky, 0.6f), BarText().Then(Saying("LV.12"))}), Amount("icons/coin").Then(Saying("236"))}),
+            Row(40).Children({Bar().Children({BarFill(Palette::sky, 0.6f), BarText().Then(Saying("LV.12"))}),
+                              Amount("icons/coin").Then(Saying("236"))}),
             Row(80).Children({VolumeSlider().With<Slider>([](Slider& slider) { slider.SetValue(0.7f); }), Switch()}),
         });
     }
     static Node Buttons() {
-        return Grid(2, {430, 128}, {30, 16}).Children({
-            GoldButton("UI_Confirm"),
-            TextButton("Save_StartAnew", Face::teal, "icons/advert"),
-            PriceButton("icons/diamond", Face::rose).Then(Saying("300")),
-            PlumButton("UI_Cancel").With<Button>([](Button& button) { SetUsable(button, false); }),
-        });
+        return Grid(2, {430, 128}, {30, 16})
+            .Children({
+                GoldButton("UI_Confirm"),
+                TextButton("Save_StartAnew", Face::teal, "icons/advert"),
+                PriceButton("icons/diamond", Face::rose).Then(Saying("300")),
+                PlumButton("UI_Cancel").With<Button>([](Button& button) { SetUsable(button, false); }),
+            });
     }
     static Node Tiles() {
-        return Row(40).Children({TileButton("icons/shop", "UI_GoldChest").Children({RedDot().Then(Shown)}), TileButton("icons/endless", "Reward_EndlessMode"), IconButton("icons/pause"), CloseButton()});
+        return Row(40).Children({TileButton("icons/shop", "UI_GoldChest").Children({RedDot().Then(Shown)}),
+                                 TileButton("icons/endless", "Reward_EndlessMode"), IconButton("icons/pause"),
+                                 CloseButton()});
     }
     static void Shown(SceneObject& object) { object.SetActive(true); }
 
@@ -107,15 +119,22 @@ protected:
 
     PanelRegistry& Build(std::vector<Node> panels) {
         panels.insert(panels.begin(), Backdrop("backgrounds/hall_blurred"));
-        return *Box().With<Canvas>().With<NotDestroyUIControlor>().Children(std::move(panels)).Build(scene).Get<PanelRegistry>();
+        return *Box()
+                    .With<Canvas>()
+                    .With<NotDestroyUIControlor>()
+                    .Children(std::move(panels))
+                    .Build(scene)
+                    .Get<PanelRegistry>();
     }
 
     void ExpectTextsFit(const std::string& name) {
         scene.ForEachInChildren<Label>([&](Label& label) {
             if (!label.IsRunning()) return;
-            EXPECT_FALSE(label.Overflows() || Strings::ShowsLookupError(label.GetText())) << name << ": " << label.GetText();
+            EXPECT_FALSE(label.Overflows() || Strings::ShowsLookupError(label.GetText()))
+                << name << ": " << label.GetText();
         });
-        if (const char* folder = std::getenv("EMBERFIELD_SHOTS")) Renderer::SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+        if (const char* folder = std::getenv("EMBERFIELD_SHOTS"))
+            Renderer::SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
     }
 
     static void Drag(float pixels, int frames) {
@@ -133,7 +152,10 @@ protected:
 };
 
 TEST_F(ThemeTest, EveryTextFitsInEveryLanguage) {
-    PanelRegistry& panels = Build({Panel<Gallery>(), Panel<AgeTipsPanel>(), Panel<AdLoadingPanel>(), Panel<AdvertOverlay>(), Panel<CommentPanel>(), Panel<QuitPanel>(), Panel<SaveTipPanel>(), Panel<UnreadableSavePanel>(), Panel<SaveNoticePanel>(), Panel<GetRewardPanel>()});
+    PanelRegistry& panels =
+        Build({Panel<Gallery>(), Panel<AgeTipsPanel>(), Panel<AdLoadingPanel>(), Panel<AdvertOverlay>(),
+               Panel<CommentPanel>(), Panel<QuitPanel>(), Panel<SaveTipPanel>(), Panel<UnreadableSavePanel>(),
+               Panel<SaveNoticePanel>(), Panel<GetRewardPanel>()});
     for (const std::string_view language : Strings::languages) {
         Strings::Load(Strings::localizationPath, language);
         for (const Handle<UIBase>& panel : panels.GetAllUI()) {
