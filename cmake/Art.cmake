@@ -5,10 +5,9 @@ find_program(EMBERFIELD_RSVG rsvg-convert REQUIRED)
 
 # Folders whose pictures are drawn together share a page. Every other picture is a page of its own, so that it is
 # decoded only if it is shown.
-set(art_sheets interface offers battle)
+set(art_sheets interface battle)
 set(art_sheet_interface ui icons items talents equipment properties portraits)
-set(art_sheet_offers offers chests)
-set(art_sheet_battle bullets drops effects riders mounts)
+set(art_sheet_battle bullets drops effects)
 
 function(add_art_assets)
     set(source ${PROJECT_SOURCE_DIR}/art)
