@@ -17,8 +17,10 @@ protected:
     /// Weapon 1, whose bullet has these settings and deals 2 as it passes, 10 as it ends and 100 at its intervals.
     void Arm(std::string_view bullet, std::string_view targets = "") {
         Reopen();
-        Publish(fmt::format(R"("w": {{"id": 1, "cooldown": 0.05, "accuracy": {{"min": 0.5, "loss": 0.1}}, "targets": {{ {} }},
-            "bullet": {{"template": "bullet", {} }}, "onHit": {{"damage": 2}}, "onEnd": {{"damage": 10}}, "onInterval": {{"damage": 100}} }})", targets, bullet));
+        Publish(fmt::format(
+            R"("w": {{"id": 1, "cooldown": 0.05, "accuracy": {{"min": 0.5, "loss": 0.1}}, "targets": {{ {} }},
+            "bullet": {{"template": "bullet", {} }}, "onHit": {{"damage": 2}}, "onEnd": {{"damage": 10}}, "onInterval": {{"damage": 100}} }})",
+            targets, bullet));
     }
 };
 
@@ -87,7 +89,8 @@ TEST_F(WeaponBulletTest, PiercingHitsComeBeforeTheEnd) {
 
 TEST_F(WeaponBulletTest, OnlyAMovingBulletTakesItsOwnersModifiers) {
     using Entry = WeaponOwnerBulletBuffer;
-    const DynamicBuffer modifiers{Entry(Entry::BulletValueType::LifeTime, {.valueMultiply = 3}), Entry(Entry::BulletValueType::Speed, {.valueAdd = 54})};
+    const DynamicBuffer modifiers{Entry(Entry::BulletValueType::LifeTime, {.valueMultiply = 3}),
+                                  Entry(Entry::BulletValueType::Speed, {.valueAdd = 54})};
     for (const auto& [settings, life, step] : {std::tuple{R"("life": 1, "speed": 6)", 3, 1}, {R"("life": 1)", 1, 0}}) {
         Arm(settings);
         const Entity bullet = Launch(1, world->Create(modifiers));
@@ -115,7 +118,8 @@ TEST_F(WeaponBulletTest, TheDeadZoneBeginsAtFiveThousand) {
 
 TEST_F(WeaponBulletTest, AShotWaitsForItsTemplateWhichOutlivesACleanUp) {
     ObjectTemplate::Define("late", R"({"extends": "bullet"})");
-    Publish(R"("w": {"id": 1, "cooldown": 1, "targets": {"min": 3}, "bullet": {"template": "late", "life": 5, "speed": 1}})");
+    Publish(
+        R"("w": {"id": 1, "cooldown": 1, "targets": {"min": 3}, "bullet": {"template": "late", "life": 5, "speed": 1}})");
     Fire(1);
     Step(6);
     EXPECT_EQ(All<BulletComponent>().size(), 3u);
@@ -162,7 +166,9 @@ TEST_F(WeaponWorkersTest, AShotFromTheTriggerToTheDeath) {
         for (const Frame& frame : expected) {
             Step();
             world->Get<WeaponInputComponent>(weapon).wantToFire = false;
-            EXPECT_EQ(Frame(All<WeaponFireCommand>().size(), All<BulletComponent>().size(), records.size(), Hp(target), world->Has<WeaponTargetDeadTag>(target)), frame);
+            EXPECT_EQ(Frame(All<WeaponFireCommand>().size(), All<BulletComponent>().size(), records.size(), Hp(target),
+                            world->Has<WeaponTargetDeadTag>(target)),
+                      frame);
         }
         EXPECT_EQ(records.at(0).caster, weapon);
     }
@@ -171,7 +177,8 @@ TEST_F(WeaponWorkersTest, AShotFromTheTriggerToTheDeath) {
 TEST_F(WeaponWorkersTest, ABarrageEndsTheSameOnAnyNumberOfWorkers) {
     const auto barrage = [&](int workers) {
         UseWorkers(workers);
-        Arm(R"("life": 2, "speed": 9, "turn": 400, "pierce": 1, "wobble": {"size": 1, "speed": 3})", R"("range": 9, "max": 2, "prefer": "any")");
+        Arm(R"("life": 2, "speed": 9, "turn": 400, "pierce": 1, "wobble": {"size": 1, "speed": 3})",
+            R"("range": 9, "max": 2, "prefer": "any")");
         Random random(3);
         for (int i = 0; i < 300; ++i) AddTarget({random.NextFloat(-8, 8), random.NextFloat(-8, 8)}, 30);
         for (int i = 0; i < 3; ++i) world->Get<WeaponInputComponent>(AddWeapon(1, 2, 2)).wantToFire = true;

@@ -37,14 +37,16 @@ TEST(DamageFormulaTest, WorkedNumbers) {
     };
     for (const auto& one : cases) {
         const SkillValueData value{SkillValueData::Type::SetValue, 1, Half(one.defenceBreak), -1000};
-        EXPECT_NEAR(ComputeHpChange(value, one.modifiers, one.defences, one.roll).amount, one.expected, 1e-3) << one.name;
+        EXPECT_NEAR(ComputeHpChange(value, one.modifiers, one.defences, one.roll).amount, one.expected, 1e-3)
+            << one.name;
     }
 }
 
 TEST(DamageFormulaTest, TheShieldGoesFirst) {
     const struct {
         double shield, amount, shieldAfter, hpAfter;
-    } cases[] = {{3, -5, -2, 98}, {4.5, -5, -0.5, 100}, {9, -5, 4, 100}, {-2, -5, -2, 95}, {3, -0.5, 3, 100}, {3, 50, 3, 150}};
+    } cases[] = {{3, -5, -2, 98},  {4.5, -5, -0.5, 100}, {9, -5, 4, 100},
+                 {-2, -5, -2, 95}, {3, -0.5, 3, 100},    {3, 50, 3, 150}};
     for (const auto& one : cases) {
         WeaponTargetComponent target{.currentShield = one.shield, .maxHp = 100, .currentHP = 100};
         ApplyHpChange(target, {one.amount});
@@ -64,7 +66,9 @@ protected:
             "echo": {"id": 4, "cooldown": 1, "onEnd": {"then": {"x": {"delay": 0.5, "targets": {"range": 3}, "onEnd": {"damage": 10}}}}})");
     }
 
-    void Hit(Id id, Entity target, FireType stage = FireType::End) { Fire(id, {.fireType = stage, .calledByBullet = true, .target = target}); }
+    void Hit(Id id, Entity target, FireType stage = FireType::End) {
+        Fire(id, {.fireType = stage, .calledByBullet = true, .target = target});
+    }
 };
 
 TEST_F(WeaponExecutionTest, EveryHitOfAFrameCountsAndTogetherTheyKill) {
@@ -158,7 +162,8 @@ TEST_F(WeaponExecutionTest, EachTargetDiesItsOwnWay) {
 
 TEST_F(WeaponExecutionTest, CustomRecordsKeepTheWholePartOfTheDamage) {
     for (const auto& [value, damage] : {std::pair{-12.7, 12u}, {-0.5, 0u}, {-1e12, 0xFFFFFFFFu}, {2.0, 0xFFFFFFFEu}}) {
-        DOTSWeaponSystemAccess::CreateCustomBattleRecord(world->endSimulation.CreateCommandBuffer(), {}, {}, Vec3(0), value, 1);
+        DOTSWeaponSystemAccess::CreateCustomBattleRecord(world->endSimulation.CreateCommandBuffer(), {}, {}, Vec3(0),
+                                                         value, 1);
         Step();
         EXPECT_EQ(records.back().damage, damage);
     }
@@ -189,7 +194,13 @@ TEST_F(WeaponExecutionTest, TheSearchAgreesWithBruteForceOnRandomCrowds) {
         const bool isLine = trial % 2;
         const auto preference = static_cast<Preference>(trial % 5);
         const float range = random.NextFloat(0.1f, 12), halfWidth = random.NextFloat(0.1f, 0.5f);
-        const SkillTargetingData targeting{isLine ? SkillTargetingData::Type::Line : SkillTargetingData::Type::Sphere, preference, 0, static_cast<uint16_t>(random.NextInt(1, 40)), range / 2, halfWidth, 1};
+        const SkillTargetingData targeting{isLine ? SkillTargetingData::Type::Line : SkillTargetingData::Type::Sphere,
+                                           preference,
+                                           0,
+                                           static_cast<uint16_t>(random.NextInt(1, 40)),
+                                           range / 2,
+                                           halfWidth,
+                                           1};
         const Pose origin{Vec3(anywhere(), 0), RotationZ(random.NextFloat(0, 2 * pi)) * facingRight};
 
         std::vector<Entity> inside;
@@ -207,7 +218,8 @@ TEST_F(WeaponExecutionTest, TheSearchAgreesWithBruteForceOnRandomCrowds) {
         ASSERT_EQ(found.size(), std::min<size_t>(targeting.max, inside.size()));
         ASSERT_EQ(std::set(found.begin(), found.end()).size(), found.size());
         for (const Entity entity : found) ASSERT_EQ(std::ranges::count(inside, entity), 1);
-        if ((preference == Preference::Nearest || preference == Preference::Furthest) && inside.size() <= 3u * targeting.max) {
+        if ((preference == Preference::Nearest || preference == Preference::Furthest) &&
+            inside.size() <= 3u * targeting.max) {
             ASSERT_TRUE(std::equal(found.begin(), found.end(), inside.begin()));
             ++exactTrials;
         }

@@ -58,13 +58,15 @@ TEST_F(WeaponBlobTest, MistakesInTheFilesAreNamed) {
 }
 
 TEST_F(WeaponBlobTest, AFileThatBreaksAnInvariantIsRefused) {
-    const std::string sound = BakeJson(R"({"weapons": {"a": {"id": 1, "cooldown": 1, "onEnd": {"effect": "e", "then": {"x": {}}}}}})").bytes;
+    const std::string sound =
+        BakeJson(R"({"weapons": {"a": {"id": 1, "cooldown": 1, "onEnd": {"effect": "e", "then": {"x": {}}}}}})").bytes;
     const auto data = Blob<WeaponSystemDataCollection>::Parse(sound, "test");
     const auto expectRefusal = [&](const void* field, auto value, const char* message) {
         std::string damaged = sound;
         const auto position = static_cast<const char*>(field) - reinterpret_cast<const char*>(data.Get());
         std::memcpy(&damaged[sizeof(BlobHeader) + position], &value, sizeof value);
-        EXPECT_THAT([&] { Blob<WeaponSystemDataCollection>::Parse(damaged, "test"); }, ThrowsMessage<BlobError>(HasSubstr(message)));
+        EXPECT_THAT([&] { Blob<WeaponSystemDataCollection>::Parse(damaged, "test"); },
+                    ThrowsMessage<BlobError>(HasSubstr(message)));
     };
     const SkillData& skill = data->skillData[1];
     expectRefusal(&skill.id, 5, "not the skill's index");

@@ -30,19 +30,30 @@ void WeaponRange::Reopen() {
     Random::Global() = Random(1);
     records.clear();
     world = &World::CreateDefault();
-    world->Install<Group<InitializationSystemGroup, BeginInitializationCommands, SceneConversionSystem, HybridConvertToEntitySystem, DOTSPrefabManager, DOTSWeaponObjectDataChangeSystem, DOTSWeaponRuntimeDataChangeSystem, DOTSWeaponTargetHybridDeathInitSystem, DOTSWeaponTargetDeathSystem, EndInitializationCommands>,
-        Group<SimulationSystemGroup, SkillDataContainerSystem, DOTSWeaponTargetHybridDeathSystem, TransformSystem, DOTSWeaponObjectFiringTimerSystem, DOTSWeaponObjectFiringSystem, DOTSWeaponObjectInitializationSystem, DOTSWeaponExecutionSystem, DOTSWeaponBulletMovementSystem, DOTSWeaponBulletDeadZoneSystem, DOTSWeaponBulletTimerSystem, DOTSWeaponTargetDamageCdUpdateSystem, EndSimulationCommands, DOTSPrefabRequestCommandManager>>();
+    world->Install<
+        Group<InitializationSystemGroup, BeginInitializationCommands, SceneConversionSystem,
+              HybridConvertToEntitySystem, DOTSPrefabManager, DOTSWeaponObjectDataChangeSystem,
+              DOTSWeaponRuntimeDataChangeSystem, DOTSWeaponTargetHybridDeathInitSystem, DOTSWeaponTargetDeathSystem,
+              EndInitializationCommands>,
+        Group<SimulationSystemGroup, SkillDataContainerSystem, DOTSWeaponTargetHybridDeathSystem, TransformSystem,
+              DOTSWeaponObjectFiringTimerSystem, DOTSWeaponObjectFiringSystem, DOTSWeaponObjectInitializationSystem,
+              DOTSWeaponExecutionSystem, DOTSWeaponBulletMovementSystem, DOTSWeaponBulletDeadZoneSystem,
+              DOTSWeaponBulletTimerSystem, DOTSWeaponTargetDamageCdUpdateSystem, EndSimulationCommands,
+              DOTSPrefabRequestCommandManager>>();
     DOTSWeaponSystemAccess::RegisterSpatialHashmapProvider(*world, *this);
 
     ObjectTemplate::RegisterComponents<DOTSBulletObject>();
-    ObjectTemplate::Define("bullet", R"({"components": {"DOTSBulletObject": {"useSpatialCollision": true, "spatialCollisionRadius": 0.5}}})");
+    ObjectTemplate::Define(
+        "bullet",
+        R"({"components": {"DOTSBulletObject": {"useSpatialCollision": true, "spatialCollisionRadius": 0.5}}})");
     DOTSPrefabAccess::LoadDOTSPrefab(*world, "bullet");
     Step(3);
 }
 
 Bake::WeaponBlob WeaponRange::BakeJson(std::string_view json) {
     const DataNode file = DataNode::Parse(json, "range.json");
-    return Bake::BakeWeapons({&file, 1}, {.buffId = [](const DataNode&) { return 7; }, .checkTemplate = [](const DataNode&) {}});
+    return Bake::BakeWeapons({&file, 1},
+                             {.buffId = [](const DataNode&) { return 7; }, .checkTemplate = [](const DataNode&) {}});
 }
 
 void WeaponRange::Publish(std::string_view weapons) {
@@ -78,7 +89,8 @@ void WeaponRange::MapTargets() {
 }
 
 Entity WeaponRange::AddTarget(Vec2 position, double hp) {
-    return world->Create(Translation{Vec3(position, 0)}, LocalToWorld{}, SpatialHashmapTargetLayer{1}, WeaponTargetComponent{.currentHP = hp},
+    return world->Create(Translation{Vec3(position, 0)}, LocalToWorld{}, SpatialHashmapTargetLayer{1},
+                         WeaponTargetComponent{.currentHP = hp},
                          WeaponTargetDestructionComponent{WeaponTargetDestructionComponent::DestroyMethod::OutputJob});
 }
 

@@ -15,6 +15,7 @@ constexpr void (*steps[])(Bakery&) = {
 
     CopyTemplates,
 
+    WriteWeaponBlob,
     WriteGameDataBlob,
     WriteStringTables,
     RejectUnreadFields,

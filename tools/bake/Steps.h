@@ -18,6 +18,8 @@ void CopyTemplates(Bakery& bakery);
 void ReadDesign(Bakery& bakery);
 /// Whatever starts out locked has a way to it that the game really grants.
 void CheckUnlocks(Bakery& bakery);
+/// Also notes the skills that earn extra shots, for the step after it.
+void WriteWeaponBlob(Bakery& bakery);
 void WriteGameDataBlob(Bakery& bakery);
 void RejectUnreadFields(Bakery& bakery);
 

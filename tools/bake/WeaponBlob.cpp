@@ -35,7 +35,13 @@ uint32_t ReadElements(const DataNode& node) {
     using enum Game::SkillData::ElementType;
     uint32_t mask = 0;
     for (const DataNode& name : node.IsArray() ? node.Items() : std::vector{node}) {
-        mask |= name.AsEnum<uint32_t>({{"physical", Physical}, {"fire", Fire}, {"ice", Ice}, {"lightning", Lightning}, {"holy", Holy}, {"nature", Nature}, {"myth", Myth}});
+        mask |= name.AsEnum<uint32_t>({{"physical", Physical},
+                                       {"fire", Fire},
+                                       {"ice", Ice},
+                                       {"lightning", Lightning},
+                                       {"holy", Holy},
+                                       {"nature", Nature},
+                                       {"myth", Myth}});
     }
     return mask;
 }
@@ -69,13 +75,17 @@ void ReadTargeting(const std::optional<DataNode>& node, SkillTargetingData& targ
     }
     using enum SkillTargetingData::PreferringDistance;
     const auto preference = node->Find("prefer");
-    targeting.preferringDistance = preference ? preference->AsEnum<SkillTargetingData::PreferringDistance>({{"any", Even}, {"nearest", Nearest}, {"near", Near}, {"far", Far}, {"furthest", Furthest}}) : Nearest;
+    targeting.preferringDistance =
+        preference ? preference->AsEnum<SkillTargetingData::PreferringDistance>(
+                         {{"any", Even}, {"nearest", Nearest}, {"near", Near}, {"far", Far}, {"furthest", Furthest}})
+                   : Nearest;
 }
 
 /// Every figure turns about, or swings along, an axis of the bullet's own; these keep it in the screen's plane.
 void ReadPath(const DataNode& node, SkillBulletMovementData& move) {
     using enum PreDefinedPath;
-    move.specialPath = node["kind"].AsEnum<PreDefinedPath>({{"wave", SinWave}, {"spiral", Spiral}, {"orbit", ConstSpiral}});
+    move.specialPath =
+        node["kind"].AsEnum<PreDefinedPath>({{"wave", SinWave}, {"spiral", Spiral}, {"orbit", ConstSpiral}});
     const bool isWave = move.specialPath == SinWave;
     if (isWave) {
         move.specialPathValue1 = 2 * pi * node["frequency"].As<float>();
@@ -115,7 +125,8 @@ void ReadTriggers(const DataNode& bullet, SkillData& skill) {
     enum class Ending { Contact, Expiry, Both };
     Ending ending = collides ? Ending::Contact : Ending::Expiry;
     if (const auto name = bullet.Find("endOn")) {
-        ending = name->AsEnum<Ending>({{"contact", Ending::Contact}, {"expiry", Ending::Expiry}, {"both", Ending::Both}});
+        ending =
+            name->AsEnum<Ending>({{"contact", Ending::Contact}, {"expiry", Ending::Expiry}, {"both", Ending::Both}});
     }
     skill.callEndWhenCollide = ending != Ending::Expiry;
     if (ending != Ending::Contact) execute.type |= SkillExecuteData::End;
@@ -193,7 +204,8 @@ private:
         int index;
     };
 
-    static std::vector<std::pair<std::string, DataNode>> Section(std::span<const DataNode> files, std::string_view name) {
+    static std::vector<std::pair<std::string, DataNode>> Section(std::span<const DataNode> files,
+                                                                 std::string_view name) {
         std::vector<std::pair<std::string, DataNode>> members;
         for (const DataNode& file : files) {
             for (const auto& [key, section] : file.Members()) {
@@ -294,7 +306,8 @@ private:
         WriteStage(skill.onEnd, elements, record.valuesWhenEnd, record.subSkillsWhenEnd);
     }
 
-    void WriteStage(const Stage& stage, uint32_t elements, BlobArray<SkillValueData>& values, BlobArray<int32_t>& subSkills) {
+    void WriteStage(const Stage& stage, uint32_t elements, BlobArray<SkillValueData>& values,
+                    BlobArray<int32_t>& subSkills) {
         if (!stage.node) return;
         using enum SkillValueData::Type;
         const DataNode& node = *stage.node;

@@ -17,8 +17,8 @@ struct SkillDataStorageConsumedTag {};
 /// Loads the weapon blob when its object is converted. A missing or damaged file throws `BlobError`.
 class SkillDataContainer : public Component, public IConvertToEntity {
 public:
-    std::string path = "weapon_data.bytes";  ///< Below the assets folder.
-    float accurateSettings = 0.125f;         ///< The share of a half turn that the spread of shots may reach.
+    std::string path{WeaponSystemDataCollection::fileName};  ///< Below the assets folder.
+    float accurateSettings = 0.125f;  ///< The share of a half turn that the spread of shots may reach.
 
     void Load(const DataNode& settings) override;
     void Convert(Entity entity, World& world, Conversion& conversion) override;

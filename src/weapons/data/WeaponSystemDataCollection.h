@@ -29,6 +29,8 @@ struct WeaponData {
 /// The root of the weapon blob: every number that makes a weapon or a skill what it is. Times are in seconds.
 /// The game's ids become indices once, as a weapon is set up; all that follows carries indices.
 struct WeaponSystemDataCollection {
+    static constexpr std::string_view fileName = "weapon_data.bytes";
+
     BlobArray<BulletData> bulletData;  ///< Element 0 stands for "none".
     BlobArray<WeaponData> weaponData;
     BlobArray<SkillData> skillData;
