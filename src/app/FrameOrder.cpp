@@ -1,5 +1,15 @@
 #include "app/FrameOrder.h"
 
+#include "battle/equipment/EquipSkillSystem.h"
+#include "battle/hero/HeroSyncSystems.h"
+#include "battle/hero/PlayerControllerSystem.h"
+#include "battle/hero/PlayerExtraBulletSpawnSystem.h"
+#include "battle/hero/PlayerInjurySystem.h"
+#include "battle/hero_weapons/NPCWeaponObject.h"
+#include "battle/hero_weapons/WeaponRootSystem.h"
+#include "battle/hero_weapons/WeaponRoundChange.h"
+#include "battle/hero_weapons/WeaponUpgradeInfo.h"
+#include "battle/run/GameplaySystem.h"
 #include "core/data/GameDataSystem.h"
 #include "core/save/GameSaveSystem.h"
 #include "ecs_support/DOTSPrefabManager.h"
@@ -56,6 +66,10 @@ using Simulation = Group<SimulationSystemGroup,
         SkillDataContainerSystem,
         HybridActivationEnableSystems,
         DOTSWeaponTargetHybridDeathSystem,
+        PlayerInitializationSystem,
+        EquipSkillInitSystem,
+        GameplaySystem,
+        WeaponRootSystem,
         SubSceneReadyProbeHybridSystem>,
 
     BeginSimulationCommands,
@@ -63,6 +77,12 @@ using Simulation = Group<SimulationSystemGroup,
     // Enemies arrive and die.
 
     // The hero is touched, and its stats reach its weapons.
+    PlayerInjurySystem,
+    PlayerParameterSyncSystem,
+    WeaponBaseParameterSyncSystem,
+    WeaponRoundSystem,
+    NPCWeaponKeepFireSystem,
+    PlayerExtraBulletSpawnSystem,
 
     // Pick-ups appear and fly to the hero.
 
@@ -94,6 +114,8 @@ using Simulation = Group<SimulationSystemGroup,
 
     // The world speaks to scene objects, the speakers and the display.
     Group<SafePostMonoBehaviorSystemGroup,
+        EquipSkillSystem,
+        PlayerControllerSystem,
         DOTSSoundPlaySystem,
         HybridActivationDisableSystems,
         HybridDestroySystems>,

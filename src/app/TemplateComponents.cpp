@@ -1,5 +1,14 @@
 #include "app/TemplateComponents.h"
 
+#include "battle/hero/FollowHero.h"
+#include "battle/hero/Player.h"
+#include "battle/hero/RiderRig.h"
+#include "battle/hero_weapons/NPCWeaponObject.h"
+#include "battle/hero_weapons/WeaponMarkers.h"
+#include "battle/hero_weapons/WeaponParticActive.h"
+#include "battle/hero_weapons/WeaponRoundChange.h"
+#include "battle/hero_weapons/WeaponUpgradeInfo.h"
+#include "battle/run/GameplayManager.h"
 #include "ecs_support/HybridConvertToEntity.h"
 #include "ecs_support/SubSceneReadyProbe.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -38,7 +47,11 @@ void RegisterTemplateComponents() {
     ObjectTemplate::RegisterComponents<SkillDataContainer, DOTSWeaponObject, DOTSWeaponGunPoint>();
     ObjectTemplate::RegisterComponents<DOTSBulletObject, DOTSTargetObject>();
 
-    // The run and the hero
+    // The run, the hero and its weapons
+    ObjectTemplate::RegisterComponents<GameplayManager, Player, RiderRig, FollowHero>();
+    ObjectTemplate::RegisterComponents<WeaponUpgradeInfo, WeaponParticActive, WeaponRoundChange, NPCWeaponObject>();
+    ObjectTemplate::RegisterComponents<WeaponAlignWithPlayer, WeaponConstantFollowPlayer, WeaponFireOnceTag>();
+    ObjectTemplate::RegisterComponents<WeaponActiveSkillUsageTag, WeaponLifeTimeInfo>();
 
     // Enemies
 
