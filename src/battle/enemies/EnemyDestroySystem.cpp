@@ -5,6 +5,7 @@
 #include "battle/flock/SteeringAgent.h"
 #include "battle/run/GameplayManager.h"
 #include "battle/run/RunComponents.h"
+#include "core/common/GameExtension.h"
 #include "engine/math/Random.h"
 
 namespace Ember {
@@ -50,11 +51,11 @@ void EnemyDestroySystem::OnUpdate() {
 void EnemyDestroySystem::HandleDeaths() {
     const GameplayManager* manager = GameplayManager::instance.Get();
     const float dropChance = (manager ? manager->orbDropChance : dropChanceWithoutManager) * chanceMargin;
-    const int frame = Time().frameCount;
+    const uint32_t seed = GameExtension::GetCurrentTimeSeed();
     const ParallelWriter commands = world.beginInitialization.CreateParallelWriter();
 
     killed.ParallelForEach([&](Entity entity, int index, const EnemyData& data, const LocalToWorld& transform) {
-        const bool drops = Random::CreateFromIndex(index + frame).NextFloat() < dropChance;
+        const bool drops = Random::CreateFromIndex(seed + index).NextFloat() < dropChance;
         // All in one command on the enemy, so that nothing drops into the next run if this one ends first.
         commands.At(index).Run(entity, [data, drops, position = transform.Position()](EntityManager& entities, Entity enemy) {
             if (!entities.IsAlive(enemy)) return;
