@@ -1,6 +1,16 @@
 #include "app/FrameOrder.h"
 
+#include "battle/enemies/BattleFlockSystems.h"
+#include "battle/enemies/EnemyDestroySystem.h"
+#include "battle/enemies/EnemySpawnSystem.h"
+#include "battle/enemies/EnemySpawner.h"
+#include "battle/enemies/FlushBuffSystem.h"
 #include "battle/equipment/EquipSkillSystem.h"
+#include "battle/flock/BehaviorSettings.h"
+#include "battle/flock/FlockGroups.h"
+#include "battle/flock/FlockUpdateSystem.h"
+#include "battle/flock/MovementSystems.h"
+#include "battle/flock/SteeringSystems.h"
 #include "battle/hero/HeroSyncSystems.h"
 #include "battle/hero/PlayerControllerSystem.h"
 #include "battle/hero/PlayerExtraBulletSpawnSystem.h"
@@ -35,6 +45,7 @@ namespace Ember {
 namespace {
 
 using namespace DOTSSimpleRendering;
+using namespace Pelagon::Shoalgrid;
 using namespace Velkor::AddressableExtension;
 using namespace Velkor::DOTSCore;
 using namespace Velkor::DOTSWeaponSystem;
@@ -57,6 +68,8 @@ using Initialization = Group<InitializationSystemGroup,
     DOTSWeaponTargetDeathSystem,
 
     // Spawners and enemy templates get ready.
+    EnemySpawnerInitializationSystem,
+    EnemyPrefabHandlingSystem,
 
     EndInitializationCommands>;
 
@@ -74,7 +87,10 @@ using Simulation = Group<SimulationSystemGroup,
 
     BeginSimulationCommands,
 
-    // Enemies arrive and die.
+    // Enemies arrive, reel from last frame's hits and die.
+    EnemySpawnSystem,
+    Game::FlushBuffSystem,
+    EnemyDestroySystem,
 
     // The hero is touched, and its stats reach its weapons.
     PlayerInjurySystem,
@@ -87,6 +103,20 @@ using Simulation = Group<SimulationSystemGroup,
     // Pick-ups appear and fly to the hero.
 
     // The flock perceives, steers and moves.
+    BehaviorSettingsUpdateSystem,
+    ShoalgridBoundarySyncSystem,
+    Group<PerceptionSystemGroup,
+        FlockUpdateSystem,
+        NeighborPerceptionSystem>,
+    Group<SteeringSystemGroup,
+        SeekSystem,
+        SeparationSystem>,
+    Group<MovementSystemGroup,
+        AgentPositionSystem,
+        SteeringAccelerationSystem,
+        ValidateBoundedAgentSystem,
+        SteeringVelocitySystem,
+        SteeringPositionSystem>,
 
     // Sprites face, turn and animate.
     SpriteFacingSystem,

@@ -1,5 +1,9 @@
 #include "app/TemplateComponents.h"
 
+#include "battle/enemies/Enemy.h"
+#include "battle/enemies/EnemySpawner.h"
+#include "battle/flock/DOTSSyncAgent.h"
+#include "battle/flock/SteeringAgent.h"
 #include "battle/hero/FollowHero.h"
 #include "battle/hero/Player.h"
 #include "battle/hero/RiderRig.h"
@@ -31,6 +35,7 @@
 
 namespace Ember {
 
+using namespace Pelagon::Shoalgrid;
 using namespace Velkor::DOTSCore;
 using namespace Velkor::DOTSWeaponSystem;
 
@@ -54,6 +59,7 @@ void RegisterTemplateComponents() {
     ObjectTemplate::RegisterComponents<WeaponActiveSkillUsageTag, WeaponLifeTimeInfo>();
 
     // Enemies
+    ObjectTemplate::RegisterComponents<Enemy, BoossTag, EnemySpawner, SteeringAgent, DOTSSyncAgent>();
 
     // Pick-ups and the hero's weapons
 

@@ -51,6 +51,10 @@ void Bakery::CheckTemplate(const DataNode& address) const {
     CheckFile(address, "data/templates", ".json");
 }
 
+void Bakery::CheckEnemy(const DataNode& name) const {
+    CheckFile(name, "data/templates/enemies", ".json");
+}
+
 void Bakery::CheckSchedule(const DataNode& name) const {
     CheckFile(name, "data/spawns", ".json");
 }

@@ -33,6 +33,7 @@ struct Bakery {
     // Each refuses a name that leads nowhere.
     void CheckPicture(const DataNode& address) const;
     void CheckTemplate(const DataNode& address) const;
+    void CheckEnemy(const DataNode& name) const;
     void CheckSchedule(const DataNode& name) const;
     void CheckSoundGroup(const DataNode& name) const;
     void CheckPlaylist(const DataNode& name) const;

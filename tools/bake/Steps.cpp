@@ -14,6 +14,8 @@ constexpr void (*steps[])(Bakery&) = {
     CheckUnlocks,
 
     CopyTemplates,
+    CopySchedules,
+    CheckEnemyDrops,
 
     WriteWeaponBlob,
     WriteGameDataBlob,

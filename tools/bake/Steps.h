@@ -14,6 +14,8 @@ void ReadStrings(Bakery& bakery);
 void WriteStringTables(Bakery& bakery);
 
 void CopyTemplates(Bakery& bakery);
+void CopySchedules(Bakery& bakery);
+void CheckEnemyDrops(Bakery& bakery);
 
 void ReadDesign(Bakery& bakery);
 /// Whatever starts out locked has a way to it that the game really grants.
