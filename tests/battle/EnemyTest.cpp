@@ -20,7 +20,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/render/world/Camera.h"
 #include "progression/TemporaryValue.h"
-#include "support/EngineTest.h"
+#include "support/CoreTest.h"
 
 namespace Ember {
 namespace {
@@ -42,19 +42,17 @@ EnemySpawnerData ParseSchedules(std::string_view lines) {
 }
 
 /// A run with the enemies' own systems only, so that nothing moves and nothing kills.
-class EnemyTest : public EngineTest {
+class EnemyTest : public CoreTest {
 protected:
     EnemyTest() {
         RegisterTemplateComponents();
-        world.Install<Group<InitializationSystemGroup, BeginInitializationCommands, SceneConversionSystem, DOTSPrefabManager,
-                            Game::GameDataSystem, EnemySpawnerInitializationSystem, EnemyPrefabHandlingSystem,
-                            EndInitializationCommands>,
+        world.Install<Group<InitializationSystemGroup, BeginInitializationCommands, SceneConversionSystem,
+                            DOTSPrefabManager, Game::GameDataSystem, EnemySpawnerInitializationSystem,
+                            EnemyPrefabHandlingSystem, EndInitializationCommands>,
                       Group<SimulationSystemGroup, BeginSimulationCommands, EnemySpawnSystem, Game::FlushBuffSystem,
                             EnemyDestroySystem, EndSimulationCommands, DOTSPrefabRequestCommandManager>>();
         DefineDesignData();
         DefineEnemy("plain", "{}");
-        Game::SaveNS::SaveManager::Instance().SetPlayerData(Game::SaveNS::SaveData{});
-        Game::SaveNS::PlayerData().highPerformace = true;
         SceneObject::Create("Camera").Add<Camera>().Owner().localPosition = {20, -7, -10};
         world.Create(GameplayComponentData{}, GameplayRuntimeData{});
         world.Create(PlayerRuntimeData{});
@@ -70,12 +68,14 @@ protected:
         data->Add(data->allBuffData) = {{"slow", slow}, {}, {}, Game::BuffData::BuffType::SlowDown, 2, 0.5};
         data->BuildDataChains();
         Game::GameData().SetCollection(data);
-        Game::GameData().gameDataBlob = Blob<Game::GameDataBlob>::Parse(Game::GameDataBlob::Serialize(*data, {}), "test");
+        Game::GameData().gameDataBlob =
+            Blob<Game::GameDataBlob>::Parse(Game::GameDataBlob::Serialize(*data, {}), "test");
     }
 
     static void DefineEnemy(const std::string& name, std::string_view enemy) {
         ObjectTemplate::Define("enemies/" + name, fmt::format(R"({{"extends": "enemies/base", "components": {{
-            "Enemy": {}, "DOTSTargetObject": {{"hp": 100}}, "SteeringAgent": {{"maxSpeed": 2}}}}}})", enemy));
+            "Enemy": {}, "DOTSTargetObject": {{"hp": 100}}, "SteeringAgent": {{"maxSpeed": 2}}}}}})",
+                                                              enemy));
     }
     Entity MakeEnemy(const std::string& name, Vec2 position = {}) {
         const auto pattern = ObjectTemplate::Load("enemies/" + name)->CreatePattern();
@@ -116,7 +116,8 @@ TEST(SpawnScheduleTest, UnsoundLinesAreRefusedByField) {
         {R"({"enemy": "bat", "at": 0, "every": 1})", "every"},
     };
     for (const auto& test : cases) {
-        EXPECT_THAT([&] { ParseSchedules(test.first); }, ThrowsMessage<DataError>(HasSubstr(test.second))) << test.first;
+        EXPECT_THAT([&] { ParseSchedules(test.first); }, ThrowsMessage<DataError>(HasSubstr(test.second)))
+            << test.first;
     }
 }
 
@@ -137,7 +138,8 @@ TEST_F(EnemyTest, EnemiesAppearOnTheBorderScaledByCurseWaveAndDifficulty) {
     RunSeconds(2);
 
     const Rect border = Camera::Main()->ViewRect().Grown(1.5f);
-    Query<const AgentData, const SteeringData, const WeaponTargetComponent, const EnemyData, const FlockData> enemies{world};
+    Query<const AgentData, const SteeringData, const WeaponTargetComponent, const EnemyData, const FlockData> enemies{
+        world};
     EXPECT_EQ(enemies.Count(), 61);
     enemies.ForEach([&](Entity entity, const AgentData& agent, const SteeringData& steering,
                         const WeaponTargetComponent& health, const EnemyData& data, const FlockData&) {
@@ -168,7 +170,8 @@ TEST_F(EnemyTest, AScheduleKeepsToItsTimeItsPaceAndThePause) {
 TEST_F(EnemyTest, OnlyImportantSchedulesPassTheCapWhichLowPerformanceLowers) {
     Game::SaveNS::PlayerData().highPerformace = false;
     MakeSpawner(R"({"enemy": "plain", "time": [0, 9], "every": 0.1},
-                   {"enemy": "plain", "at": 4, "count": 10, "important": true})", 25);
+                   {"enemy": "plain", "at": 4, "count": 10, "important": true})",
+                25);
     RunSeconds(3.5f);
     EXPECT_EQ(CountOf<EnemyData>(), 15);
     RunSeconds(2);
@@ -183,7 +186,8 @@ TEST_F(EnemyTest, ARandomEnemyIsDrawnOnceForEachRun) {
 }
 
 TEST_F(EnemyTest, ATipIsNotRepeatedWhileItCoolsButAnotherKindReplacesIt) {
-    const Entity spawner = MakeSpawner(R"({"enemy": "plain", "time": [0, 9], "every": 0.1, "warning": "Boss", "luck": "Coin"},
+    const Entity spawner =
+        MakeSpawner(R"({"enemy": "plain", "time": [0, 9], "every": 0.1, "warning": "Boss", "luck": "Coin"},
                                           {"enemy": "plain", "at": 3.2, "warning": "Stage", "stage": 2})");
     const auto tip = [&]() -> EnemySpawnerTip& { return world.Get<EnemySpawnerTip>(spawner); };
     RunSeconds(1.5f);

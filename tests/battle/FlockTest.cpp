@@ -36,7 +36,9 @@ protected:
     static uint32_t MaskOfTag(std::string_view tag) { return 1u << TagMaskUtility::TagToInt(tag); }
     static BehaviorSettings Drifter() { return {.maxSpeed = 2, .maxForce = 100}; }
     static BehaviorSettings Loner(float radius) {
-        return {.maxSpeed = 2, .maxForce = 100, .separation = SeparationData{.Radius = radius, .TagMask = MaskOfTag("Enemy")}};
+        return {.maxSpeed = 2,
+                .maxForce = 100,
+                .separation = SeparationData{.Radius = radius, .TagMask = MaskOfTag("Enemy")}};
     }
     static BehaviorSettings Chaser() {
         const SeekData seek{.Weight = 10, .Radius = 14, .TagMask = MaskOfTag("Player"), .GlobalTagSearch = true};
@@ -148,7 +150,8 @@ TEST_F(FlockTest, SeparationAgreesWithAPlainSumOverEveryPair) {
         expected.push_back(NormalizeSafe(away) * 2.f);
     }
     RunFrames();
-    for (size_t i = 0; i < agents.size(); ++i) EXPECT_THAT(Data(agents[i]).Velocity / frameSeconds, IsNear(expected[i]));
+    for (size_t i = 0; i < agents.size(); ++i)
+        EXPECT_THAT(Data(agents[i]).Velocity / frameSeconds, IsNear(expected[i]));
 }
 
 TEST_F(FlockTest, AChaserHeadsForTheNearestTargetInRangeAndIsSlowedForAWhile) {

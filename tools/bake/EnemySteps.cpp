@@ -22,7 +22,8 @@ void CheckEnemyDrops(Bakery& bakery) {
         const auto enemy = components ? components->Find("Enemy") : std::nullopt;
         const auto drop = enemy ? enemy->Find("dropData") : std::nullopt;
         if (!drop || drop->IsNull()) continue;
-        if (std::ranges::count(drops, drop->As<std::string>(), &Game::DropData::name) == 0) drop->Fail("there is no such drop");
+        if (std::ranges::count(drops, drop->As<std::string>(), &Game::DropData::name) == 0)
+            drop->Fail("there is no such drop");
     }
 }
 

@@ -5,12 +5,6 @@
 
 namespace Ember {
 
-uint32_t GameExtension::GetGroupNameKey(std::string_view group) {
-    if (!AudioManager::HasGroup(group)) return noSoundKey;
-    const auto& names = AudioManager::GroupNames();
-    return static_cast<uint32_t>(std::ranges::find(names, group) - names.begin());
-}
-
 void RequestSound(CommandWriter commands, uint32_t key, const Vec3& position, float pitch) {
     if (key != noSoundKey) commands.Create(DOTSSoundPlayCommand{key, position, Entity{}, pitch}, GameCleanTag{});
 }

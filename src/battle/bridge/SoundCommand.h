@@ -4,18 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "core/common/GameExtension.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/math/Math.h"
 
 namespace Ember {
 
 /// The key that asks for no sound. Any other is an index into `AudioManager::GroupNames`.
-inline constexpr uint32_t noSoundKey = 0xFFFFFFFF;
-
-namespace GameExtension {
-/// `noSoundKey` for a name that is no sound group.
-uint32_t GetGroupNameKey(std::string_view group);
-}  // namespace GameExtension
+using GameExtension::noSoundKey;
 
 /// On an entity of its own, asks for a sound. Of one frame's requests for a key only the first is heard.
 struct DOTSSoundPlayCommand {

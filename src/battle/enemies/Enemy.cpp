@@ -15,8 +15,10 @@ using Velkor::DOTSWeaponSystem::WeaponTargetDefenceBuffer;
 using Element = Game::SkillData::ElementType;
 
 constexpr std::pair<std::string_view, Element> elementNames[] = {
-    {"Physical", Element::Physical}, {"Fire", Element::Fire}, {"Ice", Element::Ice}, {"Lightning", Element::Lightning},
-    {"Holy", Element::Holy}, {"Nature", Element::Nature}, {"Myth", Element::Myth}};
+    {"Physical", Element::Physical}, {"Fire", Element::Fire},
+    {"Ice", Element::Ice},           {"Lightning", Element::Lightning},
+    {"Holy", Element::Holy},         {"Nature", Element::Nature},
+    {"Myth", Element::Myth}};
 
 const Game::DropData& DropNamed(World& world, const std::string& name) {
     const auto& drops = world.GetSystem<Game::GameDataSystem>().GetAllCollectionData();

@@ -57,12 +57,13 @@ void EnemyDestroySystem::HandleDeaths() {
     killed.ParallelForEach([&](Entity entity, int index, const EnemyData& data, const LocalToWorld& transform) {
         const bool drops = Random::CreateFromIndex(seed + index).NextFloat() < dropChance;
         // All in one command on the enemy, so that nothing drops into the next run if this one ends first.
-        commands.At(index).Run(entity, [data, drops, position = transform.Position()](EntityManager& entities, Entity enemy) {
-            if (!entities.IsAlive(enemy)) return;
-            BecomeCorpse(entities, enemy, position);
-            if (data.isDropEquip) entities.Create(DropEquipFram{});
-            if (drops) RequestDrop(entities, data, position);
-        });
+        commands.At(index).Run(entity,
+                               [data, drops, position = transform.Position()](EntityManager& entities, Entity enemy) {
+                                   if (!entities.IsAlive(enemy)) return;
+                                   BecomeCorpse(entities, enemy, position);
+                                   if (data.isDropEquip) entities.Create(DropEquipFram{});
+                                   if (drops) RequestDrop(entities, data, position);
+                               });
     });
     world.GetSingleton<GameplayRuntimeData>().killEnermyCount += killed.Count();
 }

@@ -57,7 +57,9 @@ struct Breed {
         data.isSuerBoss = isSuperBoss;
 
         if (auto* modifiers = entities.TryGet<DynamicBuffer<WeaponOwnerDamageBuffer>>(enemy)) {
-            modifiers->Add({allElements, WeaponOwnerDamageBuffer::DamageValueType::Damage, {.valueAdd = static_cast<float>(wave)}});
+            modifiers->Add({allElements,
+                            WeaponOwnerDamageBuffer::DamageValueType::Damage,
+                            {.valueAdd = static_cast<float>(wave)}});
         }
     }
 };

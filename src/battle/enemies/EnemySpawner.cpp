@@ -20,22 +20,25 @@ constexpr float lowPerformanceShare = 0.6f;
 void EnemySpawner::Load(const DataNode& settings) {
     settings.Read("spawnExtended", spawnExtended);
     settings.Read("maxSpawnCount", maxSpawnCount);
-    if (const auto name = settings.Find("referringData")) referringData = EnemySpawnerData::Load(name->As<std::string>());
+    if (const auto name = settings.Find("referringData"))
+        referringData = EnemySpawnerData::Load(name->As<std::string>());
 }
 
 void EnemySpawner::Convert(Entity entity, World& world, Conversion&) {
-    if (const Game::MapData* map = TemporaryValue::MapData) referringData = EnemySpawnerData::Load(map->enemySpawnerData);
+    if (const Game::MapData* map = TemporaryValue::MapData)
+        referringData = EnemySpawnerData::Load(map->enemySpawnerData);
     Require(referringData != nullptr, "a map is chosen before its battle begins");
     const EnemySpawnerData& data = *referringData;
     const float share = Game::SaveNS::PlayerData().highPerformace ? 1 : lowPerformanceShare;
 
-    world.Add(entity, EnemySpawnerComponent{.maxCount = static_cast<uint32_t>(static_cast<float>(maxSpawnCount) * share),
-                                            .extended = spawnExtended,
-                                            .scheduleCollection = data.ToBlobData(),
-                                            .difficulty = data.difficulty,
-                                            .WaveNumber = TemporaryValue::CurrentWave,
-                                            .waringTipSpaceTime = data.warningTipSpaceTime,
-                                            .luckTipSpaceTime = data.luckTipSpaceTime});
+    world.Add(entity,
+              EnemySpawnerComponent{.maxCount = static_cast<uint32_t>(static_cast<float>(maxSpawnCount) * share),
+                                    .extended = spawnExtended,
+                                    .scheduleCollection = data.ToBlobData(),
+                                    .difficulty = data.difficulty,
+                                    .WaveNumber = TemporaryValue::CurrentWave,
+                                    .waringTipSpaceTime = data.warningTipSpaceTime,
+                                    .luckTipSpaceTime = data.luckTipSpaceTime});
     world.Add<EnemySpawnerRuntimeData>(entity);
     world.AddBuffer<EnemySpawnerRuntimeCD>(entity).Resize(static_cast<int>(data.schedules.size()));
     world.Add<EnemySpawnerTip>(entity);

@@ -53,7 +53,8 @@ void ReadTiming(const DataNode& node, Schedule& schedule) {
 void ReadTips(const DataNode& node, Schedule& schedule) {
     if (const auto type = node.Find("warning")) {
         schedule.warningTip = true;
-        schedule.warningTipType = type->AsEnum<WarningType>({{"Boss", WarningType::Boss}, {"Stage", WarningType::Stage}});
+        schedule.warningTipType =
+            type->AsEnum<WarningType>({{"Boss", WarningType::Boss}, {"Stage", WarningType::Stage}});
         if (schedule.warningTipType == WarningType::Stage) schedule.importantTipStage = node["stage"].As<int32_t>();
     }
     if (const auto type = node.Find("luck")) {

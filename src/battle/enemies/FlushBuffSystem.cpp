@@ -12,7 +12,8 @@ using Velkor::DOTSWeaponSystem::DOTSWeaponAddBuffCommand;
 constexpr float pushSeconds = 0.1f;
 
 /// Pushes neither stack nor renew each other.
-void PushBack(const World& world, CommandWriter commands, const DOTSWeaponAddBuffCommand& hit, const BuffDataBlob& buff) {
+void PushBack(const World& world, CommandWriter commands, const DOTSWeaponAddBuffCommand& hit,
+              const BuffDataBlob& buff) {
     const auto* agent = world.TryRead<AgentData>(hit.target);
     const auto* state = world.TryRead<AccelerationData>(hit.target);
     if (!agent || !state || state->remainPushDuration > 0) return;
