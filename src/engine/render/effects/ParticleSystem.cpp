@@ -17,6 +17,15 @@ float AngleOf(Vec2 vector) {
     return std::atan2(vector.y, vector.x);
 }
 
+/// A muzzle or a shot points its forward axis along the screen, which would show its particles edge on.
+/// Such an object counts as lying flat, with its x axis along that heading.
+Mat4 PlaceOnScreen(const SceneObject& object) {
+    const Mat4 place = object.LocalToWorld();
+    const Vec3 forward = place[2];
+    if (LengthSquared(Vec2(forward)) <= forward.z * forward.z) return place;
+    return Compose(place[3], RotationZ(AngleOf(forward)), Vec3(glm::length(forward)));
+}
+
 void ReadEmission(const DataNode& node, ParticleSettings& settings) {
     node.Read("playOnAwake", settings.playOnAwake);
     node.Read("loop", settings.loop);
@@ -160,7 +169,7 @@ void ParticleSystem::EmitBursts(float after, float until) {
 
 ParticleSystem::Particle* ParticleSystem::Spawn() {
     if (std::ssize(particles) >= settings.maxParticles) return nullptr;
-    const Mat4 emitter = settings.space == SimulationSpace::World ? Owner().LocalToWorld() : Mat4(1);
+    const Mat4 emitter = settings.space == SimulationSpace::World ? PlaceOnScreen(Owner()) : Mat4(1);
     const Vec4 outward(Heading(glm::radians(settings.direction.Draw(random))), 0, 0);
     return &particles.emplace_back(Particle{
         .position = emitter[3] + emitter * outward * settings.radius.Draw(random),
@@ -196,7 +205,7 @@ void ParticleSystem::UpdateTrails(float seconds) {
 }
 
 Mat4 ParticleSystem::SimulationToWorld() const {
-    return settings.space == SimulationSpace::Local ? Owner().LocalToWorld() : Mat4(1);
+    return settings.space == SimulationSpace::Local ? PlaceOnScreen(Owner()) : Mat4(1);
 }
 
 }  // namespace Ember

@@ -13,7 +13,8 @@ namespace Ember {
 enum class SimulationSpace { Local, World };
 
 /// What a particle system emits and how that behaves. Lengths are in world units, times in seconds, angles in degrees
-/// counter-clockwise from the object's x axis. Templates use the same names.
+/// counter-clockwise from the object's x axis, or from its forward axis if that runs along the screen.
+/// Templates use the same names.
 struct ParticleSettings {
     struct Burst {
         float time = 0;

@@ -18,25 +18,31 @@ void ReadValue(const DataNode& node, RibbonStyle& style) {
 }
 
 void Ribbon::Advance(float seconds, const RibbonStyle& style) {
-    for (Point& point : points) point.age += seconds;
-    std::erase_if(points, [&](const Point& point) { return point.age > style.lifetime; });
+    const std::span path(points.data(), count);
+    for (Point& point : path) point.age += seconds;
+    DropFromTail(std::ranges::count_if(path, [&](const Point& point) { return point.age > style.lifetime; }));
 }
 
 void Ribbon::Extend(Vec2 head) {
     // The head slides until it is far enough from the point before it to be left behind.
-    const size_t count = points.size();
     if (count >= 2 && glm::distance(points[count - 1].position, points[count - 2].position) < shortestSegment) {
-        points.pop_back();
+        --count;
     }
-    points.push_back({head, 0});
+    if (count == maxPoints) DropFromTail(1);
+    points[count++] = {head, 0};
+}
+
+void Ribbon::DropFromTail(size_t howMany) {
+    std::shift_left(points.begin(), points.begin() + count, static_cast<std::ptrdiff_t>(howMany));
+    count -= howMany;
 }
 
 void Ribbon::Paint(QuadList& quads, const RibbonStyle& style, const Material* material, Color tint) const {
     const Rect uv = style.sprite->FrameUv(0);
     QuadList::Vertex lastRight{};
     QuadList::Vertex lastLeft{};
-    for (size_t i = 0; i < points.size(); ++i) {
-        const Vec2 ahead = points[std::min(i + 1, points.size() - 1)].position;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 ahead = points[std::min(i + 1, count - 1)].position;
         const Vec2 along = NormalizeSafe(ahead - points[i > 0 ? i - 1 : 0].position);
         const float t = points[i].age / style.lifetime;
         const Vec2 side = Vec2(-along.y, along.x) * (style.width * style.widthOverLength.At(t) / 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/render/QuadList.h"
 #include "engine/render/Sprite.h"
@@ -25,7 +25,7 @@ public:
     /// Ages the path and drops what has grown too old.
     void Advance(float seconds, const RibbonStyle& style);
     void Extend(Vec2 head);
-    bool IsEmpty() const { return points.empty(); }
+    bool IsEmpty() const { return count == 0; }
 
     void Paint(QuadList& quads, const RibbonStyle& style, const Material* material, Color tint) const;
 
@@ -35,7 +35,13 @@ private:
         float age;
     };
 
-    std::vector<Point> points;  ///< From tail to head.
+    /// Half a second at 60 frames a second. The path lies in the ribbon itself, so a new trail allocates nothing.
+    static constexpr size_t maxPoints = 32;
+
+    void DropFromTail(size_t howMany);
+
+    std::array<Point, maxPoints> points{};  ///< From tail to head.
+    size_t count = 0;
 };
 
 }  // namespace Ember
