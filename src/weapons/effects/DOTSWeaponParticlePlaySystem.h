@@ -5,18 +5,17 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/ecs/System.h"
 #include "engine/ecs/Transforms.h"
-#include "engine/scene/SceneObject.h"
+#include "weapons/data/SkillDataContainer.h"
 #include "weapons/effects/DOTSWeaponParticlePlayComponent.h"
 
 namespace Ember::Velkor::DOTSWeaponSystem {
 
 /// Plays one-shot effects. Each effect has one object, made on first demand, which is moved and restarted for every
 /// play while its earlier particles stay where they are. So an effect plays once a frame, and further commands wait.
-class DOTSWeaponParticlePlaySystem final : public System {
+class DOTSWeaponParticlePlaySystem final : public SkillDataSystem {
 public:
-    using System::System;
+    using SkillDataSystem::SkillDataSystem;
 
     using EffectHandle = AssetHandle<const Handle<SceneObject>>;
 
@@ -29,14 +28,14 @@ public:
     }
 
 private:
-    void OnUpdate() override;
+    void OnUpdate(const WeaponSystemDataCollection& data) override;
     void OnDestroy() override;
 
     void SwitchLoadedEffectsToWorldSpace();
     /// Whether the effect's object has been asked for and has not gone since.
     bool IsRequested(int particleID) const;
     void Request(int particleID, std::string_view address);
-    bool TryPlay(int particleID, const Vec3& position, const Quat& rotation);
+    bool TryPlay(int particleID, Vec3 position, Quat rotation);
 
     Query<DOTSWeaponParticlePlayComponent, const Translation, const Rotation> commands = Select();
     std::vector<int> needSpaceChecking;

@@ -49,6 +49,10 @@ void DOTSWeaponObject::Convert(Entity entity, World& world, Conversion& conversi
     }
     if (muzzles.Length() > 1) world.Add<WeaponMultipleGunPointsComponent>(entity);
     world.Add<WeaponInputComponent>(entity);
+    // The way back from a shot to its muzzle flash and the weapon's listeners.
+    for (const auto& point : gunPoints) {
+        if (point) world.AddCompanion(conversion.PrimaryEntity(point->Owner()), *point);
+    }
 }
 
 }  // namespace Ember::Velkor::DOTSWeaponSystem
