@@ -22,6 +22,18 @@
 #include "battle/run/GameplaySystem.h"
 #include "core/data/GameDataSystem.h"
 #include "core/save/GameSaveSystem.h"
+#include "battle/pickups/AllEnemiesSystems.h"
+#include "battle/pickups/DropOrbAttractToPlayerSystem.h"
+#include "battle/pickups/ExpOrbAttractToPlayerSystem.h"
+#include "battle/pickups/OrbGenerateSystems.h"
+#include "battle/pickups/PickupUpkeepSystems.h"
+#include "weapons/aim/AimCrossSystems.h"
+#include "weapons/effects/DOTSWeaponParticlePlaySystem.h"
+#include "weapons/effects/TrailSystems.h"
+#include "weapons/hybrid/WeaponHybridSystems.h"
+#include "weapons/records/DOTSWeaponBattleRecordFlushSystem.h"
+#include "weapons/records/DOTSWeaponBattleRecordSystemGroup.h"
+#include "weapons/records/RecordTextSystems.h"
 #include "ecs_support/DOTSPrefabManager.h"
 #include "ecs_support/HybridActivationSystems.h"
 #include "ecs_support/SafeSystemGroups.h"
@@ -78,6 +90,7 @@ using Simulation = Group<SimulationSystemGroup,
     Group<SafePreMonoBehaviorSystemGroup,
         SkillDataContainerSystem,
         HybridActivationEnableSystems,
+        DOTSWeaponObjectHybridControllerSystem,
         DOTSWeaponTargetHybridDeathSystem,
         PlayerInitializationSystem,
         EquipSkillInitSystem,
@@ -101,6 +114,12 @@ using Simulation = Group<SimulationSystemGroup,
     PlayerExtraBulletSpawnSystem,
 
     // Pick-ups appear and fly to the hero.
+    ExpOrbVisibilitySystem,
+    ExpOrbGenerateSystem,
+    DropOrbGenerateSystem,
+    TimeWaitSystem,
+    ExpOrbAttractToPlayerSystem,
+    DropOrbAttractToPlayerSystem,
 
     // The flock perceives, steers and moves.
     BehaviorSettingsUpdateSystem,
@@ -132,18 +151,43 @@ using Simulation = Group<SimulationSystemGroup,
         DOTSWeaponObjectFiringSystem,
         DOTSWeaponObjectInitializationSystem,
         DOTSWeaponExecutionSystem,
+        DOTSWeaponAimCrossLinkSystem,
+        DOTSWeaponAimCrossAccurateSyncSystem,
+        DOTSWeaponAimCrossAnimationSystem,
         DOTSWeaponBulletMovementSystem,
         DOTSWeaponBulletDeadZoneSystem,
         DOTSWeaponBulletTimerSystem,
+        DOTSWeaponParticleTrailInitializationSystem,
+        DOTSWeaponParticleTrailUpdateSystem,
+        DOTSWeaponVFXGraphTrailInitializationSystem,
+        DOTSWeaponVFXGraphTrailUpdateSystem,
+        DOTSWeaponBattleRecordTimerSystem,
         DOTSWeaponTargetDamageCdUpdateSystem>,
 
     Group<LateSimulationSystemGroup,
+        DestroyAllEnemiesSystem,
+        FreezeAllEnemiesSystem,
         Group<DOTSSimpleRenderGroup, DOTSSimpleCullingSystem>>,
 
     EndSimulationCommands,
 
     // The world speaks to scene objects, the speakers and the display.
     Group<SafePostMonoBehaviorSystemGroup,
+        Group<DOTSWeaponBattleRecordSystemGroup,
+            DOTSWeaponAimCrossBulletHitSystem,
+            DOTSWeaponBattleRecordTextSystem,
+            DOTSWeaponBattleRecordTextHybridSystem,
+            DOTSWeaponBattleRecordFlushSystem>,
+        DOTSWeaponAimCrossHybridWriteBackSystem,
+        DOTSWeaponObjectDataSyncLowFrequencyBackSystem,
+        DOTSWeaponObjectDataSyncHighFrequencyBackSystem,
+        DOTSWeaponObjectMuzzleEffectPlayerSystem,
+        DOTSWeaponParticleTrailDestroySystem,
+        DOTSWeaponVFXGraphTrailDestroySystem,
+        DOTSWeaponParticleFlushSystem,
+        DOTSWeaponVFXGraphFlushSystem,
+        DOTSWeaponParticlePlaySystem,
+        DropOrbDestructionSystem,
         EquipSkillSystem,
         PlayerControllerSystem,
         DOTSSoundPlaySystem,

@@ -1,5 +1,11 @@
 #include "app/TemplateComponents.h"
 
+#include "battle/pickups/Orbs.h"
+#include "engine/ui/WorldLabel.h"
+#include "weapons/effects/DOTSParticleTrail.h"
+#include "weapons/effects/DOTSVFXTrail.h"
+#include "weapons/effects/TrailPoints.h"
+#include "weapons/records/DOTSDamageTextMesh.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemySpawner.h"
 #include "battle/flock/DOTSSyncAgent.h"
@@ -46,11 +52,13 @@ void RegisterTemplateComponents() {
 
     // Drawing and sound
     ObjectTemplate::RegisterComponents<Camera, SpriteRenderer, FlipBook, SortingGroup, AudioSource>();
-    ObjectTemplate::RegisterComponents<ParticleSystem, VisualEffect, DamageNumber>();
+    ObjectTemplate::RegisterComponents<ParticleSystem, VisualEffect, DamageNumber, WorldLabel>();
 
     // Weapons
     ObjectTemplate::RegisterComponents<SkillDataContainer, DOTSWeaponObject, DOTSWeaponGunPoint>();
-    ObjectTemplate::RegisterComponents<DOTSBulletObject, DOTSTargetObject>();
+    ObjectTemplate::RegisterComponents<DOTSBulletObject, DOTSTargetObject, DOTSDamageTextMesh>();
+    ObjectTemplate::RegisterComponents<DOTSParticleTrail, DOTSBulletParticleTrailPoint>();
+    ObjectTemplate::RegisterComponents<DOTSVFXTrail, DOTSBulletVFXTrailPoint>();
 
     // The run, the hero and its weapons
     ObjectTemplate::RegisterComponents<GameplayManager, Player, RiderRig, FollowHero>();
@@ -62,6 +70,7 @@ void RegisterTemplateComponents() {
     ObjectTemplate::RegisterComponents<Enemy, BoossTag, EnemySpawner, SteeringAgent, DOTSSyncAgent>();
 
     // Pick-ups and the hero's weapons
+    ObjectTemplate::RegisterComponents<ExpOrb, DropOrb>();
 
     // Presentation
     ObjectTemplate::RegisterComponents<DOTSSimpleRendering::DOTSSimpleRenderer, SpriteSheet, HitGlow>();
