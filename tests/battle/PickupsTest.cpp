@@ -54,13 +54,13 @@ protected:
     PickupsTest() {
         AudioManager::Initialize(Paths::Assets() / "audio", AudioOutput::None);
         RegisterTemplateComponents();
-        world.Install<Group<InitializationSystemGroup, BeginInitializationCommands, SceneConversionSystem,
-                            Velkor::AddressableExtension::DOTSPrefabManager, Game::GameDataSystem>,
-                      Group<SimulationSystemGroup, ExpOrbVisibilitySystem, TimeWaitSystem, ExpOrbGenerateSystem,
-                            DropOrbGenerateSystem, ExpOrbAttractToPlayerSystem, DropOrbAttractToPlayerSystem,
-                            DestroyAllEnemiesSystem, FreezeAllEnemiesSystem, EndSimulationCommands,
-                            DropOrbDestructionSystem>,
-                      WeaponRootSystem, EquipSkillSystem>();
+        world.Install<
+            Group<InitializationSystemGroup, BeginInitializationCommands, SceneConversionSystem,
+                  Velkor::AddressableExtension::DOTSPrefabManager, Game::GameDataSystem>,
+            Group<SimulationSystemGroup, ExpOrbVisibilitySystem, TimeWaitSystem, ExpOrbGenerateSystem,
+                  DropOrbGenerateSystem, ExpOrbAttractToPlayerSystem, DropOrbAttractToPlayerSystem,
+                  DestroyAllEnemiesSystem, FreezeAllEnemiesSystem, EndSimulationCommands, DropOrbDestructionSystem>,
+            WeaponRootSystem, EquipSkillSystem>();
         DefineDrops();
         Stats().absorbExpDistanceSq = 4;
         RunFrames(4);
@@ -78,7 +78,8 @@ protected:
             drop.chestRank = 3;
             collection->dropGenerateDatas[drop.internalID] = "drops/" + drop.name;
         }
-        Game::GameData().gameDataBlob = Blob<Game::GameDataBlob>::Parse(Game::GameDataBlob::Serialize(*collection, {}), "drops");
+        Game::GameData().gameDataBlob =
+            Blob<Game::GameDataBlob>::Parse(Game::GameDataBlob::Serialize(*collection, {}), "drops");
         Game::GameData().SetCollection(collection);
     }
 
@@ -159,7 +160,8 @@ TEST_F(PickupsTest, EachKindOfItemTakesEffectAndTwoInAFrameBothCount) {
     const Entity farCoin = Place(CoinOrbComponent{1}, farAway);
     const Entity enemy = world.Create(EnemyData{}, WeaponTargetComponent{});
     std::vector<int> announced;
-    world.GetSystem<DropOrbDestructionSystem>().onDropCollected.Connect(listener, [&](int id, Vec2) { announced.push_back(id); });
+    world.GetSystem<DropOrbDestructionSystem>().onDropCollected.Connect(listener,
+                                                                        [&](int id, Vec2) { announced.push_back(id); });
 
     const struct {
         DropType type;

@@ -1,8 +1,7 @@
-#include "weapons/effects/IndexPools.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/Require.h"
+#include "weapons/effects/IndexPools.h"
 
 namespace Ember::Velkor::DOTSWeaponSystem {
 namespace {

@@ -249,8 +249,9 @@ protected:
     std::vector<Entity> Shoot(int count, float maxTrailTime = 100) {
         std::vector<Entity> bullets(count);
         for (Entity& bullet : bullets) {
-            bullet = world.Create(Translation{}, LocalToWorld{}, DOTSWeaponParticleTrailComponent{1},
-                                  DOTSWeaponVFXGraphTrailComponent{1}, DOTSWeaponVFXGraphTrailTimerComponent{maxTrailTime});
+            bullet =
+                world.Create(Translation{}, LocalToWorld{}, DOTSWeaponParticleTrailComponent{1},
+                             DOTSWeaponVFXGraphTrailComponent{1}, DOTSWeaponVFXGraphTrailTimerComponent{maxTrailTime});
         }
         return bullets;
     }
@@ -290,7 +291,9 @@ TEST_F(TrailTest, PointsBeyondTheLastSlotGetNoTrailAndEverySlotComesBack) {
     const std::vector<Entity> brief = Shoot(15);
     const CommandWriter nextFrame = world.endSimulation.CreateCommandBuffer();
     for (const Entity bullet : brief) {
-        nextFrame.Run(bullet, [this](EntityManager&, Entity doomed) { world.beginInitialization.CreateCommandBuffer().Destroy(doomed); });
+        nextFrame.Run(bullet, [this](EntityManager&, Entity doomed) {
+            world.beginInitialization.CreateCommandBuffer().Destroy(doomed);
+        });
     }
     RunFrames(3);
     EXPECT_THAT(particles.Particles(), IsEmpty());

@@ -46,7 +46,8 @@ void DropOrbAttractToPlayerSystem::MagnetiseCoins() {
 int DropOrbAttractToPlayerSystem::PullCoins(const Attraction& attraction) {
     const ParallelWriter commands = world.endSimulation.CreateParallelWriter();
     std::atomic<int> coinAdded = 0;
-    placedCoins.ParallelForEach([&](Entity entity, int index, const CoinOrbComponent& coin, const TimeWaitComponent& wait, Translation& position) {
+    placedCoins.ParallelForEach([&](Entity entity, int index, const CoinOrbComponent& coin,
+                                    const TimeWaitComponent& wait, Translation& position) {
         if (wait.waitTime > 0 || !attraction.Pull(position.value, coin.isMagnet)) return;
         coinAdded += coin.coinCount;
         commands.At(index).Destroy(entity);
@@ -60,18 +61,21 @@ void DropOrbAttractToPlayerSystem::GainCoins(CommandWriter commands, Entity hero
         commands.Create(ReduceWeaponCDCommand{static_cast<float>(effect.value)});
     }
     const auto& stats = world.Read<PlayerRuntimeData>(hero);
-    world.GetSingleton<GamePlayGetGoldData>().currentGold += (stats.greed + 1 + stats.coinAddition) * static_cast<float>(coinAdded);
+    world.GetSingleton<GamePlayGetGoldData>().currentGold +=
+        (stats.greed + 1 + stats.coinAddition) * static_cast<float>(coinAdded);
 }
 
 void DropOrbAttractToPlayerSystem::PullItems(CommandWriter commands, Entity hero, const Attraction& attraction) {
     const auto& data = world.GetSystem<Game::GameDataSystem>().gameDataBlob;
-    items.ForEach([&](Entity entity, const DropOrbComponent& drop, const TimeWaitComponent& wait, Translation& position) {
+    items.ForEach([&](Entity entity, const DropOrbComponent& drop, const TimeWaitComponent& wait,
+                      Translation& position) {
         const Game::DropDataBlob* item = data->FindDrop(drop.dropId);
         if (!item || wait.waitTime > 0) return;
 
         const Vec2 start = position.value;
-        const bool collected = item->mustCloseToPick ? attraction.SquaredDistanceTo(position.value) <= walkOverRangeSquared
-                                                     : attraction.Pull(position.value, false);
+        const bool collected = item->mustCloseToPick
+                                   ? attraction.SquaredDistanceTo(position.value) <= walkOverRangeSquared
+                                   : attraction.Pull(position.value, false);
         if (!collected) return;
         commands.Create(DropCollectedCommand{drop.dropId, start, item->mustCloseToPick ? start + toGround : Vec2(0)});
         ApplyItem(commands, hero, *item);
@@ -98,9 +102,12 @@ void DropOrbAttractToPlayerSystem::ApplyItem(CommandWriter commands, Entity hero
             RequestSound(commands, collectAllSound.Get(), world.Read<LocalToWorld>(hero).Position());
             break;
         case DropType::Lucky:
-            commands.Modify<PlayerBaseData>(hero, [count](auto& base) { base.baseLucky += count / luckyCountPerPoint; });
+            commands.Modify<PlayerBaseData>(hero,
+                                            [count](auto& base) { base.baseLucky += count / luckyCountPerPoint; });
             break;
-        case DropType::Chest: commands.Set(run, GamePlayChestRunTimeData{static_cast<int>(count), item.chestRank}); break;
+        case DropType::Chest:
+            commands.Set(run, GamePlayChestRunTimeData{static_cast<int>(count), item.chestRank});
+            break;
         case DropType::ClearAllEnemy:
             commands.Modify<GameplayRuntimeData>(run, [](auto& state) { state.clearAllEnemy = true; });
             break;
@@ -108,7 +115,8 @@ void DropOrbAttractToPlayerSystem::ApplyItem(CommandWriter commands, Entity hero
             commands.Modify<GameplayRuntimeData>(run, [count](auto& state) { state.freezeTime = count; });
             break;
         case DropType::TempWeapon:
-            commands.Modify<GameplayRuntimeData>(run, [count](auto& state) { state.tempWeapon = static_cast<int>(count); });
+            commands.Modify<GameplayRuntimeData>(run,
+                                                 [count](auto& state) { state.tempWeapon = static_cast<int>(count); });
             break;
         case DropType::Equip: break;  // Being announced is all that it does.
         case DropType::CollectAllGold: commands.Create(CoinMagnet{}, GameCleanTag{}); break;

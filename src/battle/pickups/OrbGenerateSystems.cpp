@@ -23,7 +23,8 @@ bool RunIsOver(EntityManager& entities) {
 
 /// Destroys as many expendable orbs as it takes for `incoming` more to fit under the cap.
 template <class Orb, class Predicate>
-void MakeRoom(CommandWriter commands, int incoming, Query<const Orb>& outOfView, Query<const Orb>& inView, Predicate isExpendable) {
+void MakeRoom(CommandWriter commands, int incoming, Query<const Orb>& outOfView, Query<const Orb>& inView,
+              Predicate isExpendable) {
     const int cap = GameplayManager::instance ? GameplayManager::instance->maxOrbOnScreen : capWithoutManager;
     const int surplus = outOfView.Count() + inView.Count() + incoming - cap;
     if (surplus <= 0) return;
@@ -74,7 +75,8 @@ void DropOrbGenerateSystem::OnUpdate() {
     if (!dropOrbPrefabKeys) return;
 
     const CommandWriter commands = world.beginInitialization.CreateCommandBuffer();
-    MakeRoom(commands, coinCommands.Count(), coinsOutOfView, coinsInView, [](const CoinOrbComponent& coin) { return coin.coinCount <= 1; });
+    MakeRoom(commands, coinCommands.Count(), coinsOutOfView, coinsInView,
+             [](const CoinOrbComponent& coin) { return coin.coinCount <= 1; });
     coinCommands.ForEach([&](Entity command, const CoinOrbCreateCommand& coin) {
         const Entity prefab = PrefabOf(coin.dropId);
         if (prefab) Fulfil(commands, command, prefab, coin.position, CoinOrbComponent{coin.coinCount}, freshDropWait);
@@ -111,7 +113,8 @@ void ExpOrbGenerateSystem::OnUpdate() {
     if (!prefab) return;
 
     const CommandWriter commands = world.beginInitialization.CreateCommandBuffer();
-    MakeRoom(commands, orbCommands.Count(), orbsOutOfView, orbsInView, [](const ExpOrbComponent& orb) { return !orb.autoCollecting; });
+    MakeRoom(commands, orbCommands.Count(), orbsOutOfView, orbsInView,
+             [](const ExpOrbComponent& orb) { return !orb.autoCollecting; });
     orbCommands.ForEach([&](Entity command, const ExpOrbCreateCommand& orb) {
         Fulfil(commands, command, prefab, orb.position, ExpOrbComponent{orb.exp});
     });

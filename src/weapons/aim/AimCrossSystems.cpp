@@ -37,14 +37,16 @@ void DOTSWeaponAimCrossAccurateSyncSystem::OnUpdate() {
 void DOTSWeaponAimCrossAnimationSystem::OnUpdate() {
     const float dt = Time().deltaTime;
     flashes.ForEach([dt](const Status& status, const DOTSWeaponAimCrossHitAnimationComponent& animation, Flash& flash) {
-        flash.currentTimer = std::max(status.bulletHitSomething ? animation.totalDuration : flash.currentTimer - dt, 0.f);
+        flash.currentTimer =
+            std::max(status.bulletHitSomething ? animation.totalDuration : flash.currentTimer - dt, 0.f);
         const float left = flash.currentTimer > 0 ? flash.currentTimer / animation.totalDuration : 0;
         flash.currentAlpha = left;
         flash.currentScale = std::max(1 + 2 * left - 5 * left * left, 1.f);
     });
     bodies.ForEach([](const Status& status, const PartRanges& ranges, PartPlaces& places) {
         for (int i = 0; i < ranges.Length(); ++i) {
-            places[i].currentPosition = glm::mix(ranges[i].inaccuratePosition, ranges[i].accuratePosition, status.currentAccurate);
+            places[i].currentPosition =
+                glm::mix(ranges[i].inaccuratePosition, ranges[i].accuratePosition, status.currentAccurate);
         }
     });
 }
@@ -66,7 +68,8 @@ void DOTSWeaponAimCrossBulletHitSystem::OnUpdate() {
 }
 
 void DOTSWeaponAimCrossHybridWriteBackSystem::OnUpdate() {
-    crosses.ForEach([](const Companion<DOTSWeaponAimCrossUI>& cross, const Status& status, const Flash& flash, const PartPlaces& places) {
+    crosses.ForEach([](const Companion<DOTSWeaponAimCrossUI>& cross, const Status& status, const Flash& flash,
+                       const PartPlaces& places) {
         if (!cross) return;
         if (cross->hitTag) ShowFlash(*cross->hitTag, flash);
         if (cross->centerPoint) cross->centerPoint->SetEnabled(status.predictHitSomething);

@@ -39,7 +39,9 @@ public:
 private:
     void OnUpdate() override;
 
-    Query<const DOTSWeaponAimCrossStatusComponent, const DOTSWeaponAimCrossHitAnimationComponent, DOTSWeaponAimCrossHitAnimationStatus> flashes = Select();
+    Query<const DOTSWeaponAimCrossStatusComponent, const DOTSWeaponAimCrossHitAnimationComponent,
+          DOTSWeaponAimCrossHitAnimationStatus>
+        flashes = Select();
     Query<const DOTSWeaponAimCrossStatusComponent, const DynamicBuffer<DOTSWeaponAimCrossBodyPartAnimationComponent>,
           DynamicBuffer<DOTSWeaponAimCrossBodyPartAnimationStatus>>
         bodies = Select();

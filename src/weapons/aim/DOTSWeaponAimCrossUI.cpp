@@ -37,7 +37,8 @@ void DOTSWeaponAimCrossUI::Convert(Entity entity, World& world, Conversion&) {
     world.Add(entity, std::move(places));
 }
 
-void DOTSWeaponSystemAccess::BindDOTSWeaponToAimCross(const DOTSWeaponObject& weapon, const DOTSWeaponAimCrossUI& aimCross) {
+void DOTSWeaponSystemAccess::BindDOTSWeaponToAimCross(const DOTSWeaponObject& weapon,
+                                                      const DOTSWeaponAimCrossUI& aimCross) {
     const DOTSWeaponAimCrossLinkCommand link{LivingEntityOf(weapon), LivingEntityOf(aimCross), true};
     if (link.weaponEntity && link.aimCrossEntity) World::Default()->Create(link);
 }

@@ -16,7 +16,8 @@ ParticleSystem* ParticlesOf(const DOTSWeaponParticlePlaySystem::EffectHandle& ha
 void DOTSWeaponParticlePlaySystem::OnUpdate(const WeaponSystemDataCollection& data) {
     SwitchLoadedEffectsToWorldSpace();
     consumedParticleID.clear();
-    commands.ForEachStructural([&](Entity entity, DOTSWeaponParticlePlayComponent& command, const Translation& position, const Rotation& rotation) {
+    commands.ForEachStructural([&](Entity entity, DOTSWeaponParticlePlayComponent& command, const Translation& position,
+                                   const Rotation& rotation) {
         const int id = command.particleID;
         if (!IsRequested(id)) return Request(id, data.vfxData[id].address.View());
         if (TryPlay(id, position.value, rotation.value) || (command.maxTolerateDelay -= Time().deltaTime) < 0) {

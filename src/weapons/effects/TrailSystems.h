@@ -72,7 +72,8 @@ public:
 private:
     void OnUpdate() override;
 
-    Query<const DOTSWeaponVFXGraphTrailIndexComponent, const LocalToWorld, DOTSWeaponVFXGraphTrailTimerComponent> points = Select();
+    Query<const DOTSWeaponVFXGraphTrailIndexComponent, const LocalToWorld, DOTSWeaponVFXGraphTrailTimerComponent>
+        points = Select();
 };
 
 /// Marks the hosts that it changes, so that their trails end even while the weapons are paused.

@@ -16,7 +16,8 @@ void DOTSWeaponObjectHybridControllerSystem::OnUpdate() {
     inputs.ForEach([](const Companion<DOTSWeaponObject>& weapon, WeaponInputComponent& input) {
         if (weapon) input = {.wantToFire = weapon->fire || weapon->fireOnce, .wantToReload = weapon->reload};
     });
-    timers.ForEach([](const Companion<DOTSWeaponObject>& weapon, WeaponFiringComponent& firing, WeaponMagazineComponent* magazine) {
+    timers.ForEach([](const Companion<DOTSWeaponObject>& weapon, WeaponFiringComponent& firing,
+                      WeaponMagazineComponent* magazine) {
         if (!weapon || weapon->reduceCd <= 0) return;
         const float cut = std::exchange(weapon->reduceCd, 0.f);
         Shorten(firing.cdTimer, cut);

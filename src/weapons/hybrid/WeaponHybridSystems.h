@@ -28,7 +28,8 @@ public:
 private:
     void OnUpdate() override;
 
-    Query<const Companion<DOTSWeaponObject>, const WeaponRuntimeComponent> changed = Select().Changed<WeaponRuntimeComponent>();
+    Query<const Companion<DOTSWeaponObject>, const WeaponRuntimeComponent> changed =
+        Select().Changed<WeaponRuntimeComponent>();
 };
 
 /// Mirrors what changes from frame to frame, and announces each reload as it starts.
@@ -42,7 +43,8 @@ private:
     Query<const Companion<DOTSWeaponObject>, const WeaponMultipleGunPointsComponent*, const WeaponAccurateComponent*,
           const WeaponFiringComponent*>
         weapons = Select();
-    Query<const Companion<DOTSWeaponObject>, const WeaponMagazineComponent> magazines = Select().With<WeaponRuntimeComponent>();
+    Query<const Companion<DOTSWeaponObject>, const WeaponMagazineComponent> magazines =
+        Select().With<WeaponRuntimeComponent>();
 };
 
 /// Flashes each gun point that fired in this frame, which also raises its weapon's `onWeaponFired`.

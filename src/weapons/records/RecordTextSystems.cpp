@@ -40,13 +40,14 @@ void DOTSWeaponBattleRecordTextSystem::OnUpdate() {
 
     const ParallelWriter writer = world.beginInitialization.CreateParallelWriter();
     const int frame = Time().frameCount;
-    commandQuery.ParallelForEach([&](Entity, int index, const DOTSWeaponDamageRecord& record, const Translation& position) {
-        if (index >= std::ssize(freeTexts)) return;
-        const CommandWriter commands = writer.At(index);
-        commands.Set(freeTexts[index], position);
-        commands.Set(freeTexts[index], DOTSWeaponBattleRecordTextAnimationStartPosition{position.value});
-        commands.Add(freeTexts[index], demoUsage ? DemoText(index + frame) : TextOf(record));
-    });
+    commandQuery.ParallelForEach(
+        [&](Entity, int index, const DOTSWeaponDamageRecord& record, const Translation& position) {
+            if (index >= std::ssize(freeTexts)) return;
+            const CommandWriter commands = writer.At(index);
+            commands.Set(freeTexts[index], position);
+            commands.Set(freeTexts[index], DOTSWeaponBattleRecordTextAnimationStartPosition{position.value});
+            commands.Add(freeTexts[index], demoUsage ? DemoText(index + frame) : TextOf(record));
+        });
 }
 
 void DOTSWeaponBattleRecordTimerSystem::OnUpdate() {

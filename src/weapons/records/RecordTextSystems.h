@@ -26,8 +26,9 @@ public:
 private:
     void OnUpdate() override;
 
-    EntityQuery notPlayingTextQuery =
-        Select().With<DOTSWeaponBattleRecordTextAnimation, Disabled>().Without<DOTSWeaponBattleRecordTextAliveComponent>();
+    EntityQuery notPlayingTextQuery = Select()
+                                          .With<DOTSWeaponBattleRecordTextAnimation, Disabled>()
+                                          .Without<DOTSWeaponBattleRecordTextAliveComponent>();
     Query<const DOTSWeaponDamageRecord, const Translation> commandQuery = Select();
 };
 
@@ -61,7 +62,8 @@ private:
     Query<const Companion<SceneObject>, const Translation, const Rotation, const NonUniformScale> moved =
         Texts().Including<Disabled>().Changed<Translation, Rotation>();
     Query<const Companion<WorldLabel>, const DOTSWeaponBattleRecordTextAliveComponent*> shown = Texts();
-    Query<const Companion<WorldLabel>, const DOTSWeaponBattleRecordTextAliveComponent> starting = Texts().With<Disabled>();
+    Query<const Companion<WorldLabel>, const DOTSWeaponBattleRecordTextAliveComponent> starting =
+        Texts().With<Disabled>();
 };
 
 }  // namespace Ember::Velkor::DOTSWeaponSystem

@@ -38,13 +38,16 @@ void Ribbon::DropFromTail(size_t howMany) {
 }
 
 void Ribbon::Paint(QuadList& quads, const RibbonStyle& style, const Material* material, Color tint) const {
+    if (count < 2 || points[0].age <= 0) return;
+    // The curves span what there is of the path, so that a young trail tapers too.
+    const float tailAge = points[0].age;
     const Rect uv = style.sprite->FrameUv(0);
     QuadList::Vertex lastRight{};
     QuadList::Vertex lastLeft{};
     for (size_t i = 0; i < count; ++i) {
         const Vec2 ahead = points[std::min(i + 1, count - 1)].position;
         const Vec2 along = NormalizeSafe(ahead - points[i > 0 ? i - 1 : 0].position);
-        const float t = points[i].age / style.lifetime;
+        const float t = points[i].age / tailAge;
         const Vec2 side = Vec2(-along.y, along.x) * (style.width * style.widthOverLength.At(t) / 2);
         const Color color = style.colorOverLength.At(t) * tint;
         const float u = std::lerp(uv.max.x, uv.min.x, t);
