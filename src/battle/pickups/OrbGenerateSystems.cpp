@@ -100,7 +100,7 @@ Entity DropOrbGenerateSystem::PrefabOf(int dropId) const {
 }
 
 void ExpOrbGenerateSystem::CheckAndLoadOrbPrefab() {
-    if (expOrbPrefabKey || !GameplayManager::instance) return;
+    if (expOrbPrefabKey || !GameplayManager::instance || GameplayManager::instance->expOrb.empty()) return;
     expOrbPrefabKey.emplace(GameplayManager::instance->expOrb);
     LoadDOTSPrefab(world, *expOrbPrefabKey);
 }
