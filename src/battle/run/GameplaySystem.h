@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "battle/hero_weapons/HeroWeaponComponents.h"
-#include "battle/run/OwnedItems.h"
 #include "battle/run/RunComponents.h"
 #include "engine/base/Signal.h"
 #include "engine/ecs/System.h"
+#include "progression/OwnedItems.h"
 
 namespace Ember {
 

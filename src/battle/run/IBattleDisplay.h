@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/run/OwnedItems.h"
+#include "progression/OwnedItems.h"
 
 namespace Ember {
 

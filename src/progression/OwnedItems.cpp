@@ -1,4 +1,4 @@
-#include "battle/run/OwnedItems.h"
+#include "progression/OwnedItems.h"
 
 #include <algorithm>
 
