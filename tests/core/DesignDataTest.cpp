@@ -68,7 +68,7 @@ TEST_F(DesignDataTest, ViewsFilterAndOrderTheRecords) {
                  "school": {"id": 4, "tutorial": true}},
         "signIn": {"second": {"id": 2, "rewards": []}, "first": {"id": 1, "rewards": [{"Equip": "ring", "pieces": 3}]}},
         "equipment": {"ring": {"id": 1, "frameId": 101, "type": "Ring", "pieces": [1], "tiers": [
-            {"text": "A"}, {"text": "B", "effects": [{"type": "Magnet", "value": 2}]}, {"text": "C"}, {"text": "D"}]}}})");
+            {"text": "A"}, {"text": "B", "effects": [{"type": "InjuryCool", "value": 2}]}, {"text": "C"}, {"text": "D"}]}}})");
 
     EXPECT_THAT(Names(data.GetAllRoleDataDic().Values()), ElementsAre("gem", "free", "gold"));
     EXPECT_THAT(Names(data.GetAllRoleDatasClone()), ElementsAre("free", "gold", "gem"));
@@ -81,7 +81,7 @@ TEST_F(DesignDataTest, ViewsFilterAndOrderTheRecords) {
     const EquipData& ring = *data.GetSeventSignDictionary().Find(1)->RewardList.at(0).equpData;
     EXPECT_THAT(data.GetEquipDatasNoFrame().Values(), ElementsAre(&ring));
     EXPECT_THAT(data.GetEquipFrame().Values(), ElementsAre(ring.PriceData));
-    EXPECT_EQ(ring.EffectItems(2).at(0).effectType, EquipEffectType::Magnet);
+    EXPECT_EQ(ring.EffectItems(2).at(0).effectType, EquipEffectType::InjuryCool);
     EXPECT_TRUE(ring.desList2.at(1).isLight && !ring.desList2.at(2).isLight);
 }
 

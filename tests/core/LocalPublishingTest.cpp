@@ -206,6 +206,8 @@ TEST_F(LocalPublishingTest, AnAdvertPausesTheGameAndRewardsBeforeItResumes) {
         AdAndPurchase::PlayeRewardAd(BehaviourTrack::LevelUp_GetAllBtn, [&] { rewards += Application::IsPaused(); });
         EXPECT_EQ(Clock::TimeScale(), 0);
         EXPECT_EQ(playerFolder.Read("save.json"), PlayerData().ToJson());
+        Application::SetPaused(true);  // The window is minimised and restored meanwhile.
+        Application::SetPaused(false);
         screens.Answer(watched);
 
         EXPECT_EQ(rewards, watched ? 1 : 0);

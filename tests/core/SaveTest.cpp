@@ -7,6 +7,7 @@
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/GameSaveSystem.h"
 #include "engine/platform/Calendar.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "support/CoreTest.h"
 
@@ -124,6 +125,14 @@ TEST_F(SaveTest, AnUnknownLanguageIsEnglish) {
     EXPECT_THAT(playerFolder.Read("preferences.json"), HasSubstr(R"("Settings_Language": 5)"));
     SaveManager::SetLanguage("elvish");
     EXPECT_EQ(SaveManager::GetLanguage(), "en");
+}
+
+TEST_F(SaveTest, TheLocalCopyComesBackFromItsReserve) {
+    Preferences::SetString(SaveManager::SaveTag, PlayerData().ToJson());
+    SaveManager::DeleteKeyAndReserve();
+    EXPECT_EQ(SaveManager::GetVersion(), 0u);
+    EXPECT_EQ(SaveManager::RecoveryData(), PlayerData().ToJson());
+    EXPECT_EQ(SaveManager::GetVersion(), 1u);
 }
 
 TEST_F(SaveTest, AnAdvertIsCountedAndSavedBeforeItShows) {

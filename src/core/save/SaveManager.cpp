@@ -19,6 +19,7 @@ using UINS::EventType;
 constexpr std::string_view fallbackLanguage = "en";
 /// The stored value that follows the system; the others count through `Strings::languages` from 1.
 constexpr int followSystem = 0;
+constexpr std::string_view reserveTag = "survival_save_data1";
 
 /// A gain stops at the type's limit, where wrapping would take everything away.
 template <class Amount>
@@ -99,6 +100,26 @@ std::string_view SaveManager::GetLanguage() {
     const int stored = Preferences::GetInt(Settings_Language, followSystem);
     if (stored == followSystem) return SystemLanguageCode();
     return stored >= 1 && stored <= std::ssize(Strings::languages) ? Strings::languages[stored - 1] : fallbackLanguage;
+}
+
+uint32_t SaveManager::GetVersion() {
+    const auto copy = SaveNS::SaveData::FromJson(Preferences::GetString(SaveTag));
+    return copy ? copy->version : 0;
+}
+
+void SaveManager::DeleteSave() {
+    Preferences::DeleteKey(SaveTag);
+}
+
+void SaveManager::DeleteKeyAndReserve() {
+    Preferences::SetString(reserveTag, Preferences::GetString(SaveTag));
+    DeleteSave();
+}
+
+std::string SaveManager::RecoveryData() {
+    std::string copy = Preferences::GetString(reserveTag);
+    Preferences::SetString(SaveTag, copy);
+    return copy;
 }
 
 }  // namespace Ember::Game::SaveNS

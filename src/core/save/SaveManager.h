@@ -42,6 +42,16 @@ public:
     /// The system's language until one is set.
     static std::string_view GetLanguage();
 
+    // A copy of the document in the preferences, for a channel that has no cloud save.
+
+    static constexpr std::string_view SaveTag = "survival_save_data";
+    /// The copy's version, or 0 without one.
+    static uint32_t GetVersion();
+    static void DeleteSave();
+    /// Deletes the copy but keeps its text, which `RecoveryData` puts back and returns.
+    static void DeleteKeyAndReserve();
+    static std::string RecoveryData();
+
 private:
     std::optional<SaveNS::SaveData> playerData;
 };

@@ -17,10 +17,17 @@ struct State {
     bool quitting = false;
     bool screenMaySleep = true;
     bool paused = false;
+    bool covered = false;
 } state;
 
 bool HasPlayer() {
     return Window::Current() && !Window::Current()->IsHidden();
+}
+
+void SetPauseReason(bool& reason, bool holds) {
+    const bool wasPaused = IsPaused();
+    reason = holds;
+    if (IsPaused() != wasPaused) SceneRuntime::Instance().NotifyPause(!wasPaused);
 }
 
 }  // namespace
@@ -57,11 +64,15 @@ void OpenUrl(const std::string& url) {
 }
 
 void SetPaused(bool paused) {
-    if (std::exchange(state.paused, paused) != paused) SceneRuntime::Instance().NotifyPause(paused);
+    SetPauseReason(state.paused, paused);
+}
+
+void SetCovered(bool covered) {
+    SetPauseReason(state.covered, covered);
 }
 
 bool IsPaused() {
-    return state.paused;
+    return state.paused || state.covered;
 }
 
 void Reset() {

@@ -22,6 +22,8 @@ void OpenUrl(const std::string& url);
 
 /// The game went to the background or came back. A change raises every running component's `OnApplicationPause`.
 void SetPaused(bool paused);
+/// An advert is in front of the game, which pauses it in the same way whatever the window does meanwhile.
+void SetCovered(bool covered);
 bool IsPaused();
 
 /// Back to the moment of launch.

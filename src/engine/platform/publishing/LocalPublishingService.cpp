@@ -72,14 +72,14 @@ void LocalPublishingService::ShowRewardedAdvert(std::function<void()> watched) {
     if (!screens || advertShowing) return;
 
     advertShowing = true;
-    Application::SetPaused(true);
+    Application::SetCovered(true);
     const float timeScale = Clock::TimeScale();
     Clock::SetTimeScale(0);
     screens->ShowAdvert([this, timeScale, reward = std::move(watched)](bool wasWatched) {
         advertShowing = false;
         Clock::SetTimeScale(timeScale);  // First, so that the reward may set another.
         if (wasWatched && reward) Log::Guard(typeid(*this), reward);
-        Application::SetPaused(false);
+        Application::SetCovered(false);
     });
 }
 
