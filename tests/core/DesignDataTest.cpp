@@ -49,7 +49,8 @@ TEST_F(DesignDataTest, LaterLevelsInheritAllThatTheyDoNotState) {
     const ItemData& third = *sword.GetItemByNextLevel(2);
     EXPECT_EQ(sword.nextItem->internalID, 11);
     EXPECT_EQ(std::tuple(third.internalID, third.skillData.internalID, third.Level), std::tuple(50, 50, 3));
-    EXPECT_EQ(std::tuple(third.isWeapon, third.hasSound, third.addition, third.addition2), std::tuple(true, false, 0.1f, 0.5f));
+    EXPECT_EQ(std::tuple(third.isWeapon, third.hasSound, third.addition, third.addition2),
+              std::tuple(true, false, 0.1f, 0.5f));
     EXPECT_EQ(sword.GetItemByNextLevel(9)->Level, 4);
     EXPECT_EQ(data.TryGetItemData(60)->GetRootItem(), &sword);
     EXPECT_EQ(third.GetItemById(std::array{10, 60, 50})->internalID, 60);
@@ -68,7 +69,7 @@ TEST_F(DesignDataTest, ViewsFilterAndOrderTheRecords) {
                  "school": {"id": 4, "tutorial": true}},
         "signIn": {"second": {"id": 2, "rewards": []}, "first": {"id": 1, "rewards": [{"Equip": "ring", "pieces": 3}]}},
         "equipment": {"ring": {"id": 1, "frameId": 101, "type": "Ring", "pieces": [1], "tiers": [
-            {"text": "A"}, {"text": "B", "effects": [{"type": "InjuryCool", "value": 2}]}, {"text": "C"}, {"text": "D"}]}}})");
+            {"text": "A"}, {"text": "B", "effects": [{"type": "MinAddDamage", "value": 2}]}, {"text": "C"}, {"text": "D"}]}}})");
 
     EXPECT_THAT(Names(data.GetAllRoleDataDic().Values()), ElementsAre("gem", "free", "gold"));
     EXPECT_THAT(Names(data.GetAllRoleDatasClone()), ElementsAre("free", "gold", "gem"));
@@ -81,7 +82,7 @@ TEST_F(DesignDataTest, ViewsFilterAndOrderTheRecords) {
     const EquipData& ring = *data.GetSeventSignDictionary().Find(1)->RewardList.at(0).equpData;
     EXPECT_THAT(data.GetEquipDatasNoFrame().Values(), ElementsAre(&ring));
     EXPECT_THAT(data.GetEquipFrame().Values(), ElementsAre(ring.PriceData));
-    EXPECT_EQ(ring.EffectItems(2).at(0).effectType, EquipEffectType::InjuryCool);
+    EXPECT_EQ(ring.EffectItems(2).at(0).effectType, EquipEffectType::MinAddDamage);
     EXPECT_TRUE(ring.desList2.at(1).isLight && !ring.desList2.at(2).isLight);
 }
 

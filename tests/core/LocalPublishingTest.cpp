@@ -205,6 +205,7 @@ TEST_F(LocalPublishingTest, AnAdvertPausesTheGameAndRewardsBeforeItResumes) {
     for (const bool watched : {false, true}) {
         AdAndPurchase::PlayeRewardAd(BehaviourTrack::LevelUp_GetAllBtn, [&] { rewards += Application::IsPaused(); });
         EXPECT_EQ(Clock::TimeScale(), 0);
+        EXPECT_FALSE(Application::IsInBackground());
         EXPECT_EQ(playerFolder.Read("save.json"), PlayerData().ToJson());
         Application::SetPaused(true);  // The window is minimised and restored meanwhile.
         Application::SetPaused(false);
@@ -223,7 +224,9 @@ TEST_F(LocalPublishingTest, AnalyticsKeepTheNewestWholeLines) {
     const std::string lines = playerFolder.Read("analytics.jsonl");
     EXPECT_LE(lines.size(), AnalyticsLog::maxBytes);
     EXPECT_THAT(lines, StartsWith(R"({"event":"eee)"));
-    EXPECT_THAT(lines, EndsWith("\"parameters\":{}}\n" R"({"event":"Login2Day","parameters":{"minutes":"5"}})" "\n"));
+    EXPECT_THAT(lines, EndsWith("\"parameters\":{}}\n"
+                                R"({"event":"Login2Day","parameters":{"minutes":"5"}})"
+                                "\n"));
 }
 
 TEST_F(LocalPublishingTest, OnlyWebAddressesAreOpened) {

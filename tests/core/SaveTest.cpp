@@ -79,9 +79,9 @@ TEST_F(SaveTest, ReadingForgivesNamesButNotValues) {
     ASSERT_TRUE(save);
     EXPECT_EQ(save->coins, 2u);
     EXPECT_EQ(save->GuideStep, 200);
-    for (const char* json : {"", "null", "[]", R"({"coins": -1})", R"({"diamonds": 4294967296})", R"({"coins": "5"})",
-                             R"({"unLockEquip": {"1": 256}})", R"({"equipFrame": {"x": 1}})",
-                             R"({"unlockedMaps": [[1]]})"}) {
+    for (const char* json :
+         {"", "null", "[]", R"({"coins": -1})", R"({"diamonds": 4294967296})", R"({"coins": "5"})",
+          R"({"unLockEquip": {"1": 256}})", R"({"equipFrame": {"x": 1}})", R"({"unlockedMaps": [[1]]})"}) {
         EXPECT_FALSE(SaveData::FromJson(json)) << json;
     }
 }

@@ -80,9 +80,11 @@ TEST(StoredFilesTest, TheGameDataBlobHasItsStoredLayout) {
     const size_t root = 32, buff = follow(root), drop = follow(root + 8) + 20, dropMap = root + 104;
 
     EXPECT_EQ(At<int>(file, 8), std::ssize(file) - 32);
-    EXPECT_EQ(std::tuple(At<int>(file, buff), At<int>(file, buff + 4), At<float>(file, buff + 8), At<double>(file, buff + 16)),
+    EXPECT_EQ(std::tuple(At<int>(file, buff), At<int>(file, buff + 4), At<float>(file, buff + 8),
+                         At<double>(file, buff + 16)),
               std::tuple(9, 1, 2.f, 0.4));
-    EXPECT_EQ(std::tuple(At<int>(file, drop + 4), At<float>(file, drop + 8), At<int>(file, drop + 12), At<int>(file, drop + 16)),
+    EXPECT_EQ(std::tuple(At<int>(file, drop + 4), At<float>(file, drop + 8), At<int>(file, drop + 12),
+                         At<int>(file, drop + 16)),
               std::tuple(4, 9.f, 1, 3));
     EXPECT_EQ(At<int>(file, follow(dropMap + 8) + 8), 17);
     EXPECT_EQ(At<int>(file, follow(dropMap + 32)), 3);
@@ -132,11 +134,17 @@ int CountAcceptedDamage(const std::string& whole, FunctionRef<void(const Root&, 
 TEST(StoredFilesTest, DamagedBlobsGiveAnErrorOrAValue) {
     const auto lookUp = [](const GameDataBlob& blob, int key) {
         blob.allExtraBulletSkillsData.ContainsKey(key);
-        if (const auto* buff = blob.FindBuff(key)) { ASSERT_LE(buff->type, BuffData::BuffType::SlowDown); }
-        if (const auto* drop = blob.FindDrop(key)) { ASSERT_LE(int{drop->mustCloseToPick}, 1); }
+        if (const auto* buff = blob.FindBuff(key)) {
+            ASSERT_LE(buff->type, BuffData::BuffType::SlowDown);
+        }
+        if (const auto* drop = blob.FindDrop(key)) {
+            ASSERT_LE(int{drop->mustCloseToPick}, 1);
+        }
     };
     EXPECT_GT(CountAcceptedDamage<GameDataBlob>(SampleGameData(), lookUp), 0);
-    EXPECT_GT(CountAcceptedDamage<MapRoot>(SampleMap(12), [](const MapRoot& root, int key) { root.map.ContainsKey(key); }), 0);
+    EXPECT_GT(
+        CountAcceptedDamage<MapRoot>(SampleMap(12), [](const MapRoot& root, int key) { root.map.ContainsKey(key); }),
+        0);
 }
 
 TEST(StoredFilesTest, DamagedSavesGiveAnErrorOrADocumentThatCanBeSavedAgain) {
@@ -147,16 +155,18 @@ TEST(StoredFilesTest, DamagedSavesGiveAnErrorOrADocumentThatCanBeSavedAgain) {
     whole.couldGiftBuy["礼包"] = 1;
     const auto read = [](const std::string& json) {
         const auto save = SaveData::FromJson(json);
-        if (save) { EXPECT_EQ(SaveData::FromJson(save->ToJson()), save); }
+        if (save) {
+            EXPECT_EQ(SaveData::FromJson(save->ToJson()), save);
+        }
         return save.has_value();
     };
     EXPECT_GT(CountAcceptedDamage(whole.ToJson(), read), 0);
 
     const size_t depth = 200'000;
     EXPECT_FALSE(read("{\"unlockedMaps\":" + std::string(depth, '[') + std::string(depth, ']') + ",\"coins\":1}"));
-    EXPECT_GT(CountAcceptedDamage("2027-01-04T09:05:00.5+08:00", [](const std::string& text) {
-        return DateTime::Parse(text).has_value();
-    }), 0);
+    EXPECT_GT(CountAcceptedDamage("2027-01-04T09:05:00.5+08:00",
+                                  [](const std::string& text) { return DateTime::Parse(text).has_value(); }),
+              0);
 }
 
 TEST(StoredFilesTest, DamagedStringTablesGiveAnErrorTextOrAValue) {

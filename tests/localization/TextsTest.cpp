@@ -16,7 +16,10 @@ struct StringsTest : EngineTest {
 };
 
 TEST_F(StringsTest, ReadsPairsOfLinesAndKeepsTheFirstOfADuplicate) {
-    Strings::LoadText("\xEF\xBB\xBF" "A\r\n x \rB\n\nA\nz\nLast", "en");
+    Strings::LoadText(
+        "\xEF\xBB\xBF"
+        "A\r\n x \rB\n\nA\nz\nLast",
+        "en");
 
     EXPECT_EQ(Strings::Get("A"), " x ");
     EXPECT_EQ(Strings::Get("B"), "");

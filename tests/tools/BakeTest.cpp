@@ -39,7 +39,8 @@ struct BakeTest : testing::Test {
 TEST_F(BakeTest, WritesTablesAndCopiesAndDropsWhatIsGone) {
     assets.Write("templates/removed.json", "{}");
     const std::string item = R"({"id": 1, "icon": "items/sword", "sound": "Swish", "description": "Tip", "name": )";
-    ASSERT_EQ(BakeWith("design/a.json", R"({"items": {"sword": )" + item + Texts("Sword\\n{0}") + "}}} // A remark"), "");
+    ASSERT_EQ(BakeWith("design/a.json", R"({"items": {"sword": )" + item + Texts("Sword\\n{0}") + "}}} // A remark"),
+              "");
 
     EXPECT_EQ(assets.Read("Configs/Localization/strings_en.txt"), "Item_Name_sword\nSword<br>{0}\nTip\n{0}\n");
     EXPECT_EQ(DataNode::ReadFile(assets.Path() / "game_data.json")["a"]["items"]["sword"]["id"].As<int>(), 1);
@@ -80,7 +81,8 @@ TEST_F(BakeTest, FollowsUnlocksThroughEachOther) {
                  "endless": {"id": 3, "endless": true, "levelRewards": [{"Skill": "meteor"}]}},
         "items": {"meteor": {"id": 1, "active": true}},
         "achievements": {"winSecond": {"id": 2, "type": "TalentWin", "map": "second", "reward": {"EndlessMode": 1}},
-                         "winFirst": {"id": 1, "type": "TalentWin", "map": "first", "reward": {"Map": "second"}}}})"), "");
+                         "winFirst": {"id": 1, "type": "TalentWin", "map": "first", "reward": {"Map": "second"}}}})"),
+              "");
 }
 
 TEST_F(BakeTest, RefusesBadTexts) {

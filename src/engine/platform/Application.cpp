@@ -71,6 +71,10 @@ void SetCovered(bool covered) {
     SetPauseReason(state.covered, covered);
 }
 
+bool IsInBackground() {
+    return state.paused;
+}
+
 bool IsPaused() {
     return state.paused || state.covered;
 }

@@ -24,7 +24,9 @@ void OpenUrl(const std::string& url);
 void SetPaused(bool paused);
 /// An advert is in front of the game, which pauses it in the same way whatever the window does meanwhile.
 void SetCovered(bool covered);
+/// For either reason. Frames go on behind an advert, which is drawn by them, but not in the background.
 bool IsPaused();
+bool IsInBackground();
 
 /// Back to the moment of launch.
 void Reset();

@@ -119,13 +119,13 @@ void Dispatch(const SDL_Event& event, Window& window) {
 void RunMainLoop(Window& window) {
     FramePacer pacer;
     while (!Application::IsQuitting()) {
-        if (Application::IsPaused()) {
+        if (Application::IsInBackground()) {
             SDL_WaitEventTimeout(nullptr, backgroundPollMilliseconds);
             pacer = {};
         }
         const float seconds = pacer.Wait(Application::TargetFrameRate());
         for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event, window);
-        if (Application::IsPaused()) continue;
+        if (Application::IsInBackground()) continue;
 
         RunFrame(seconds);
         Renderer::RenderFrame();

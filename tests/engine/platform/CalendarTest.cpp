@@ -1,7 +1,6 @@
-#include "engine/platform/Calendar.h"
-
 #include <cstdlib>
 
+#include "engine/platform/Calendar.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
@@ -29,7 +28,8 @@ TEST_F(CalendarTest, ReadsEveryStoredFormAndNothingElse) {
     }
     EXPECT_EQ(DateTime::Parse("1/4/2027 12:00:00 AM"), moment.Date());
     EXPECT_EQ(DateTime::Parse("1/4/2027 12:00:00 PM"), moment.Date().AddDays(0.5));
-    for (const char* text : {"", "soon", "2027/2/29", "2027/13/1", "2027/1/4 24:00:00", "2027/1/4 9", "2027/1/4 9:05 x"}) {
+    for (const char* text :
+         {"", "soon", "2027/2/29", "2027/13/1", "2027/1/4 24:00:00", "2027/1/4 9", "2027/1/4 9:05 x"}) {
         EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
     }
 }
