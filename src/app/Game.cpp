@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/BattleScene.h"
 #include "app/FrameOrder.h"
 #include "app/StartScene.h"
 #include "app/TemplateComponents.h"
@@ -30,6 +31,7 @@ void ForgetEarlierStart() {
 
 void RegisterScenes() {
     Scenes::Register(std::string(SceneKeys::start), BuildStartScene);
+    Scenes::Register(std::string(SceneKeys::battle), BuildBattleScene);
 }
 
 }  // namespace

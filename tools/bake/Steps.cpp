@@ -16,6 +16,7 @@ constexpr void (*steps[])(Bakery&) = {
     CopyTemplates,
     CopySchedules,
     CheckEnemyDrops,
+    CheckScaledParts,
 
     WriteWeaponBlob,
     WriteGameDataBlob,

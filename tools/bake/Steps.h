@@ -16,6 +16,8 @@ void WriteStringTables(Bakery& bakery);
 void CopyTemplates(Bakery& bakery);
 void CopySchedules(Bakery& bakery);
 void CheckEnemyDrops(Bakery& bakery);
+/// A weapon whose picture grows with the hero's range names a child that it has.
+void CheckScaledParts(Bakery& bakery);
 
 void ReadDesign(Bakery& bakery);
 /// Whatever starts out locked has a way to it that the game really grants.

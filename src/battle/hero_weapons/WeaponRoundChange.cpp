@@ -30,16 +30,17 @@ void Resize(SceneObject& object, float size, bool withChildren) {
 
 }  // namespace
 
-void WeaponRoundChange::Load(const DataNode& settings) {
+WeaponRound WeaponRoundChange::ReadRound(const DataNode& settings, int childCount) {
+    WeaponRound round;
     if (const auto type = settings.Find("roleType")) {
-        _weaponRounds.roleType =
-            type->AsEnum<WeaponRound::RoundType>({{"RoundScale", RoundScale}, {"ScaleX", ScaleX}, {"ScaleY", ScaleY}});
+        round.roleType = type->AsEnum<WeaponRound::RoundType>({{"RoundScale", RoundScale}, {"ScaleX", ScaleX}, {"ScaleY", ScaleY}});
     }
-    settings.Read("childIndex", _weaponRounds.childIndex);
-    if (_weaponRounds.childIndex < WeaponRound::wholeWeapon || _weaponRounds.childIndex >= Owner().ChildCount()) {
-        settings["childIndex"].Fail("there is no such child");
-    }
+    settings.Read("childIndex", round.childIndex);
+    if (round.childIndex < WeaponRound::wholeWeapon || round.childIndex >= childCount) settings["childIndex"].Fail("there is no such child");
+    return round;
 }
+
+void WeaponRoundChange::Load(const DataNode& settings) { _weaponRounds = ReadRound(settings, Owner().ChildCount()); }
 
 void WeaponRoundChange::Convert(Entity entity, World& world, Conversion&) {
     const auto [type, childIndex] = _weaponRounds;

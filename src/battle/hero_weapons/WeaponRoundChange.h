@@ -13,6 +13,9 @@ class WeaponRoundChange final : public Component, public IConvertToEntity {
 public:
     WeaponRound _weaponRounds;
 
+    /// Throws `DataError` for an index that names none of that many children.
+    static WeaponRound ReadRound(const DataNode& settings, int childCount);
+
     void Load(const DataNode& settings) override;
     void Convert(Entity entity, World& world, Conversion& conversion) override;
 };

@@ -1,0 +1,169 @@
+#include <glm/trigonometric.hpp>
+
+#include "battle/hero_weapons/WeaponParticActive.h"
+#include "battle/hero_weapons/WeaponUpgradeInfo.h"
+#include "ecs_support/HybridConvertToEntity.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "support/HeroTest.h"
+#include "weapons/firing/WeaponComponents.h"
+#include "weapons/targets/TargetComponents.h"
+
+namespace Ember {
+namespace {
+
+using namespace Game::UINS;
+using namespace Velkor::DOTSWeaponSystem;
+
+class HeroWeaponsTest : public HeroTest {
+protected:
+    static void Buff(RolePropertyType stat, float value) { Player::Instance->AddBuff(PlayerRuntimeBuffData::CreateBuffData(stat, value)); }
+
+    double NextHitOn(Entity enemy) {
+        const auto health = [&] { return world.Read<WeaponTargetComponent>(enemy).currentHP; };
+        const double before = health();
+        RunUntil([&] { return health() < before; });
+        return before - health();
+    }
+    float MuzzleDegrees(std::string_view weapon) {
+        const Vec3 forward = Weapon(weapon)->Owner().Find("Muzzle")->Rotation() * Axis::forward;
+        return glm::degrees(std::atan2(forward.y, forward.x));
+    }
+};
+
+TEST_F(HeroWeaponsTest, WeaponsRideWithTheHeroAndTurnAsTheirTemplatesSay) {
+    StartRun({"sword", "bow", "aura"});
+    for (const auto& [input, aimed, sideways] : {std::tuple(Vec2(-1, 0), 179.82f, 180.f), std::tuple(Vec2(0, -1), -89.91f, 180.f), std::tuple(Vec2(0.6f, 0.6f), 44.96f, 0.f)}) {
+        Input::Steer(input);
+        RunSeconds(1);
+        EXPECT_NEAR(MuzzleDegrees("sword"), aimed, 0.01f);
+        EXPECT_NEAR(std::abs(MuzzleDegrees("bow")), sideways, 0.01f);
+        EXPECT_NEAR(MuzzleDegrees("aura"), 0, 0.01f);
+        EXPECT_LT(glm::distance(Weapon("bow")->Owner().Position(), Player::Instance->Owner().Position()), 0.2f);
+    }
+}
+
+TEST_F(HeroWeaponsTest, HitsCarryTheWeaponsLevelAndTheHerosStats) {
+    StartRun({"sword", "sword"});
+    const Entity enemy = PlaceEnemy({3, 0}, 0);
+    EXPECT_EQ(NextHitOn(enemy), 15);
+    EXPECT_EQ(AudioManager::PlayCount("Weapon-FlyingSword"), 1);
+
+    Gameplay().AddItem(Item("sword"));
+    EXPECT_EQ(NextHitOn(enemy), 20);
+    EXPECT_EQ(manager->weaponRoot->ChildCount(), 1);
+
+    Buff(RolePropertyType::Power, 0.5f);
+    Buff(RolePropertyType::Physical, 0.5f);
+    Buff(RolePropertyType::Fire, 9);
+    Buff(RolePropertyType::Cooling, -0.5f);
+    EXPECT_EQ(NextHitOn(enemy), 40);
+    EXPECT_EQ(Weapon("sword")->fireCD, 1);
+
+    Buff(RolePropertyType::CriticalChance, 101);
+    Buff(RolePropertyType::MythCritDamage, 0.5f);
+    EXPECT_EQ(NextHitOn(enemy), 80);
+}
+
+TEST_F(HeroWeaponsTest, RangeGrowsTheReachAndThePicture) {
+    StartRun({"sword", "aura", "boots"});
+    Buff(RolePropertyType::Speed, 1);
+    Buff(RolePropertyType::Duration, 2);
+    EXPECT_EQ(NextHitOn(PlaceEnemy({5.5f, 0}, 0)), 10);
+    EXPECT_EQ(Weapon("aura")->Owner().Find("Aura")->localScale, Vec3(1.5f));
+    EXPECT_EQ(Weapon("aura")->Owner().localScale, Vec3(1));
+
+    using enum WeaponOwnerBulletBuffer::BulletValueType;
+    const auto modifiers = world.ReadBuffer<WeaponOwnerBulletBuffer>(WeaponEntity("sword"));
+    EXPECT_EQ(ApplyModifiers(1, modifiers, Speed), 2);
+    EXPECT_EQ(ApplyModifiers(1, modifiers, LifeTime), 3);
+
+    ObjectTemplate::Define("bad", R"({"extends": "weapons/base", "components": {"WeaponRoundChange": {"childIndex": 1}}})");
+    EXPECT_THROW(ObjectTemplate::Load("bad")->CreatePattern(), DataError);
+}
+
+TEST_F(HeroWeaponsTest, AFireOnceWeaponWaitsToBeAsked) {
+    ObjectTemplate::Define("weapons/aimed", R"({"extends": "weapons/base", "components": {"WeaponFireOnceTag": {}}})");
+    StartRun({"sword"});
+    RunSeconds(3);
+    EXPECT_EQ(AudioManager::PlayCount("Weapon-FlyingSword"), 0);
+    Weapon("sword")->FireOnce();
+    RunSeconds(5);
+    EXPECT_EQ(AudioManager::PlayCount("Weapon-FlyingSword"), 1);
+}
+
+TEST_F(HeroWeaponsTest, AnotherOwnersWeaponIgnoresTheHerosStats) {
+    StartRun({"gauntlet"});
+    ObjectTemplate::Define("turret", R"({"extends": "weapons/base", "position": [25, 25, 0], "children": {"Gunner": {}},
+        "components": {"WeaponUpgradeInfo": null, "DOTSWeaponObject": {"owner": "Gunner"}, "NPCWeaponObject": {"itemData": 200}}})");
+    ObjectTemplate::Load("turret")->Instantiate();
+    EXPECT_EQ(NextHitOn(PlaceEnemy({3, 0}, 0)), 10);
+
+    const Entity bare = world.Create(WeaponInputComponent{});
+    RunFrames();
+    EXPECT_TRUE(world.Read<WeaponInputComponent>(bare).wantToFire);
+}
+
+TEST_F(HeroWeaponsTest, StackedSkillBonusesAllGoWhenTheEffectEnds) {
+    StartRun({"horn"});
+    const Handle effect = Weapon("horn")->Owner().GetInChildren<ParticleSystem>();
+    EXPECT_EQ(Stats().damage.multiply, 1.5f);
+    ASSERT_TRUE(RunUntil([&] { return Stats().damage.multiply == 2; }));
+    EXPECT_EQ(AudioManager::PlayCount("Skill-WarHorn"), 2);
+
+    world.Get<WeaponMagazineComponent>(WeaponEntity("horn")) = {.remainAmmo = 0, .reloadTimer = 60};
+    Gameplay().PauseGame();
+    RunSeconds(5);
+    Gameplay().ResumeGame();
+    RunSeconds(2.9f);
+    EXPECT_EQ(Stats().damage.multiply, 2);
+    EXPECT_TRUE(effect->IsEmitting());
+    RunSeconds(0.2f);
+    EXPECT_EQ(Stats().damage.multiply, 1);
+    EXPECT_FALSE(effect->IsEmitting());
+}
+
+TEST_F(HeroWeaponsTest, StackedSkillBonusesAllGoWithTheWeapon) {
+    StartRun({"horn"});
+    ASSERT_TRUE(RunUntil([&] { return Stats().damage.multiply == 2.5f; }));
+    Gameplay().RemoveItem(Item("horn"));
+    RunFrames(2);
+    EXPECT_EQ(Stats().damage.multiply, 1);
+}
+
+TEST_F(HeroWeaponsTest, ALentReviveIsTakenBackUnlessUsedAndTheChanceBonusStays) {
+    StartRun({"shield"});
+    const auto& root = world.GetSystem<WeaponRootSystem>();
+    EXPECT_EQ(TemporaryValue::reborn, 1);
+    EXPECT_EQ(root.WeaponObject.Get(), Weapon("shield"));
+    RunSeconds(1);
+    EXPECT_EQ(TemporaryValue::reborn, 0);
+    EXPECT_FALSE(root.isRebornFire);
+
+    ASSERT_TRUE(RunUntil([] { return TemporaryValue::reborn == 1; }));
+    --TemporaryValue::reborn;
+    RunSeconds(2);
+    EXPECT_EQ(TemporaryValue::reborn, 0);
+    EXPECT_EQ(Stats().lucky, 2);
+}
+
+TEST_F(HeroWeaponsTest, AContinuousSoundEndsAtTheSettlementAndAtTheReload) {
+    StartRun({"shield"});
+    Weapon("shield")->Owner().Get<WeaponParticActive>()->isStillAudio = true;
+    const auto playsInFiveFrames = [] {
+        const int before = AudioManager::PlayCount("Skill-HolyShield");
+        RunFrames(5);
+        return AudioManager::PlayCount("Skill-HolyShield") - before;
+    };
+    EXPECT_EQ(playsInFiveFrames(), 5);
+    settlementShown = true;
+    EXPECT_EQ(playsInFiveFrames(), 0);
+    settlementShown = false;
+    RunSeconds(1);
+    EXPECT_EQ(playsInFiveFrames(), 0);
+}
+
+}  // namespace
+}  // namespace Ember
