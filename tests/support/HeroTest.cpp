@@ -6,7 +6,6 @@
 #include "battle/enemies/EnemyComponents.h"
 #include "battle/flock/DOTSSyncAgent.h"
 #include "battle/flock/Shoalgrid.h"
-#include "core/data/reading/DesignEnvironment.h"
 #include "ecs_support/HybridConvertToEntity.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/platform/Paths.h"
@@ -54,12 +53,9 @@ constexpr std::string_view weaponData = R"({
   }
 })";
 
-void LoadData(World& world) {
-    Game::DesignEnvironment environment;
-    const auto collection = Game::ReadDesignData(std::array{DataNode::Parse(designData, "design")}, environment);
+void LoadWeapons(World& world, Game::GameDataSystem& design) {
     const Bake::WeaponBlob weapons = Bake::BakeWeapons(std::array{DataNode::Parse(weaponData, "weapons")}, {});
-    Game::GameData().SetCollection(collection);
-    Game::GameData().gameDataBlob = Blob<Game::GameDataBlob>::Parse(Game::GameDataBlob::Serialize(*collection, weapons.extraShotSkills), "design");
+    design.gameDataBlob = Blob<Game::GameDataBlob>::Parse(Game::GameDataBlob::Serialize(*design.GetCollection(), weapons.extraShotSkills), "design");
     world.GetSystem<SkillDataContainerSystem>().skillData = Blob<WeaponSystemDataCollection>::Parse(weapons.bytes, "weapons");
 }
 
@@ -69,8 +65,7 @@ HeroTest::HeroTest() : world(World::CreateDefault()) {
     AudioManager::Initialize(Paths::Assets() / "audio", AudioOutput::None);
     RegisterTemplateComponents();
     InstallSystems(world);
-    LoadData(world);
-    Game::SaveNS::SaveManager::Instance().SetPlayerData(Game::SaveNS::SaveData::NewPlayer());
+    LoadWeapons(world, UseDesign(designData));
 
     manager = SceneObject::Create("GameplayManager").Add<GameplayManager>();
     manager->playerAssets = {"heroes/knight", "heroes/ranger"};

@@ -11,13 +11,13 @@
 #include "core/data/GameDataSystem.h"
 #include "core/save/SaveManager.h"
 #include "progression/TemporaryValue.h"
-#include "support/EngineTest.h"
+#include "support/CoreTest.h"
 
 namespace Ember {
 
 /// The game's whole frame and its real hero and weapon templates on an empty field, with the few items and weapons
 /// that HeroTest.cpp lists in place of the game's. It is also the run's display.
-class HeroTest : public EngineTest, public IBattleDisplay {
+class HeroTest : public CoreTest, public IBattleDisplay {
 protected:
     using EquipEffectType = Game::EquipEffectType;
 
