@@ -18,6 +18,7 @@ void BuildField(SceneObject& root) {
     camera.localPosition = GameplaySystem::startPosition - cameraDistance * Axis::forward;
     // The camera is there before the hero is.
     place("battle/ground").Get<EnvironmentGrid>()->root = camera;
+    place("battle/spawner");
     place("trails/hosts");
 
     // The weapons aim from where the hero's entity was last placed, but are drawn where the hero is.

@@ -5,7 +5,7 @@
 
 namespace Ember {
 
-/// Gives the hero's `Animator` its clips: standing, galloping, thrown from the saddle, and a flinch when hurt.
+/// Gives the hero an `Animator` and its clips: standing, galloping, thrown from the saddle, and a flinch when hurt.
 /// It moves the two children "Mount", whose strip is a standing frame and then the gallop, and "Rider".
 class RiderRig final : public Component {
 public:
