@@ -12,7 +12,9 @@ namespace {
 constexpr float cameraDistance = 10;
 
 void BuildField(SceneObject& root) {
-    const auto place = [&root](std::string_view address) -> SceneObject& { return ObjectTemplate::Load(address)->Instantiate(&root); };
+    const auto place = [&root](std::string_view address) -> SceneObject& {
+        return ObjectTemplate::Load(address)->Instantiate(&root);
+    };
 
     SceneObject& camera = place("battle/camera");
     camera.localPosition = GameplaySystem::startPosition - cameraDistance * Axis::forward;
@@ -29,6 +31,8 @@ void BuildField(SceneObject& root) {
 
 }  // namespace
 
-void BuildBattleScene(SceneObject& root) { BuildField(root); }
+void BuildBattleScene(SceneObject& root) {
+    BuildField(root);
+}
 
 }  // namespace Ember

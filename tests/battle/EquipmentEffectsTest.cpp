@@ -35,7 +35,8 @@ TEST_F(EquipmentEffectsTest, ItemsAndRaisedSkillsAreThereFromTheStart) {
 
 TEST_F(EquipmentEffectsTest, AnItemAtItsLevelBringsAnotherOnce) {
     const double last = std::numeric_limits<double>::infinity();
-    Wear({{HaveItemToItem, Item("sword"), Item("gauntlet"), 2, last}, {HaveItemToItem, Item("sword"), Item("bow"), 1, 0}});
+    Wear({{HaveItemToItem, Item("sword"), Item("gauntlet"), 2, last},
+          {HaveItemToItem, Item("sword"), Item("bow"), 1, 0}});
     StartRun({"sword"});
     EXPECT_EQ(Gameplay().GetItemLevel(Item("bow")), 1);
     EXPECT_EQ(Power(), 1);
@@ -140,7 +141,10 @@ TEST_F(EquipmentEffectsTest, AReadyWeaponPullsExperienceAndLetsTheHeroLeap) {
 }
 
 TEST_F(EquipmentEffectsTest, ActiveSkillsReloadSoonerAndStrengthenWhileReady) {
-    Wear({{ActiveSkillUpDamage, {}, {}, 0.25}, {ActiveSkillUpDamage, {}, {}, 0.5}, {ActiveSkillCool, {}, {}, 0.5}, {ActiveSkillCool, {}, {}, 0.25}});
+    Wear({{ActiveSkillUpDamage, {}, {}, 0.25},
+          {ActiveSkillUpDamage, {}, {}, 0.5},
+          {ActiveSkillCool, {}, {}, 0.5},
+          {ActiveSkillCool, {}, {}, 0.25}});
     TemporaryValue::ActiveItemDatas = {Item("shield")};
     StartRun({"bow"});
     EXPECT_EQ(Power(), 1.75f);
@@ -169,15 +173,17 @@ TEST_F(EquipmentEffectsTest, UsingASkillEarnsImmunityAndPullsTheCoins) {
 TEST(EquipmentDesignTest, AnEffectWithoutTheItemItNeedsIsRefused) {
     const auto read = [](std::string effect) {
         const std::string tier = R"({"text": "key", "effects": [)" + effect + "]}";
-        const std::string design = R"({"items": {"plate": [{"id": 1}, {}], "bow": {"id": 5, "template": "weapons/base"}},
+        const std::string design =
+            R"({"items": {"plate": [{"id": 1}, {}], "bow": {"id": 5, "template": "weapons/base"}},
             "equipment": {"ring": {"id": 1, "frameId": 2, "type": "Ring", "pieces": [1, 2, 3, 4], "tiers": [)" +
-                                   fmt::format("{0},{0},{0},{0}", tier) + "]}}}";
+            fmt::format("{0},{0},{0},{0}", tier) + "]}}}";
         Game::DesignEnvironment environment;
         Game::ReadDesignData(std::array{DataNode::Parse(design, "design")}, environment);
     };
     EXPECT_NO_THROW(read(R"({"type": "HaveItemToItem", "item": "plate", "getItem": "bow"})"));
-    for (const char* effect : {R"({"type": "Item"})", R"({"type": "Item", "item": "nothing"})", R"({"type": "HpTriggerItem", "item": "plate"})",
-                               R"({"type": "AddItem", "item": "bow"})", R"({"type": "HaveItemToItem", "item": "bow", "getItem": "plate_2"})"}) {
+    for (const char* effect : {R"({"type": "Item"})", R"({"type": "Item", "item": "nothing"})",
+                               R"({"type": "HpTriggerItem", "item": "plate"})", R"({"type": "AddItem", "item": "bow"})",
+                               R"({"type": "HaveItemToItem", "item": "bow", "getItem": "plate_2"})"}) {
         EXPECT_THROW(read(effect), DataError) << effect;
     }
 }

@@ -16,26 +16,63 @@ class HeroBodyTest : public HeroTest {
 protected:
     static SceneObject& Body() { return Player::Instance->Owner(); }
     static SpriteRenderer& Part(std::string_view name) { return *Body().Find(name)->Get<SpriteRenderer>(); }
-    static void Buff(RolePropertyType stat, float value) { Player::Instance->AddBuff(PlayerRuntimeBuffData::CreateBuffData(stat, value)); }
+    static void Buff(RolePropertyType stat, float value) {
+        Player::Instance->AddBuff(PlayerRuntimeBuffData::CreateBuffData(stat, value));
+    }
 };
 
 TEST_F(HeroBodyTest, EachStatFollowsItsOwnSlot) {
     StartRun();
-    for (int stat = 0; stat < rolePropertyCount; ++stat) Buff(static_cast<RolePropertyType>(stat), static_cast<float>(stat));
+    for (int stat = 0; stat < rolePropertyCount; ++stat)
+        Buff(static_cast<RolePropertyType>(stat), static_cast<float>(stat));
     RunFrames();
 
     const PlayerRuntimeData& s = Stats();
     const Player& base = *Player::Instance;
     const auto bonus = [](const BuffValue& buff) { return buff.multiply - 1; };
-    const float gains[rolePropertyCount] = {
-        s.maxHp - 100, s.hpRecovery, s.defence, s.moveSpeed / base.movementSpeed - 1, bonus(s.damage), bonus(s.targetRange),
-        bonus(s.bulletSpeed), bonus(s.bulletDuration), s.bulletAmount, bonus(s.weaponCooling), s.lucky, s.growth, s.greed, s.curse,
-        std::sqrt(s.absorbExpDistanceSq) / base.absorbOrbDistance - 1, s.reborn, s.reselect, s.skip,
-        bonus(s.physicalDamage), bonus(s.fireDamage), bonus(s.iceDamage), bonus(s.lightningDamage), bonus(s.holyDamage),
-        bonus(s.natureDamage), bonus(s.mythDamage), s.criticalChance, s.criticalMultiply,
-        s.physicalCrit, s.fireCrit, s.iceCrit, s.lightningCrit, s.holyCrit, s.natureCrit, s.mythCrit,
-        s.physicalCritDamage, s.fireCritDamage, s.iceCritDamage, s.lightningCritDamage, s.holyCritDamage, s.natureCritDamage, s.mythCritDamage};
-    for (int stat = 0; stat < rolePropertyCount; ++stat) EXPECT_NEAR(gains[stat], stat, 1e-4) << NameOf(static_cast<RolePropertyType>(stat));
+    const float gains[rolePropertyCount] = {s.maxHp - 100,
+                                            s.hpRecovery,
+                                            s.defence,
+                                            s.moveSpeed / base.movementSpeed - 1,
+                                            bonus(s.damage),
+                                            bonus(s.targetRange),
+                                            bonus(s.bulletSpeed),
+                                            bonus(s.bulletDuration),
+                                            s.bulletAmount,
+                                            bonus(s.weaponCooling),
+                                            s.lucky,
+                                            s.growth,
+                                            s.greed,
+                                            s.curse,
+                                            std::sqrt(s.absorbExpDistanceSq) / base.absorbOrbDistance - 1,
+                                            s.reborn,
+                                            s.reselect,
+                                            s.skip,
+                                            bonus(s.physicalDamage),
+                                            bonus(s.fireDamage),
+                                            bonus(s.iceDamage),
+                                            bonus(s.lightningDamage),
+                                            bonus(s.holyDamage),
+                                            bonus(s.natureDamage),
+                                            bonus(s.mythDamage),
+                                            s.criticalChance,
+                                            s.criticalMultiply,
+                                            s.physicalCrit,
+                                            s.fireCrit,
+                                            s.iceCrit,
+                                            s.lightningCrit,
+                                            s.holyCrit,
+                                            s.natureCrit,
+                                            s.mythCrit,
+                                            s.physicalCritDamage,
+                                            s.fireCritDamage,
+                                            s.iceCritDamage,
+                                            s.lightningCritDamage,
+                                            s.holyCritDamage,
+                                            s.natureCritDamage,
+                                            s.mythCritDamage};
+    for (int stat = 0; stat < rolePropertyCount; ++stat)
+        EXPECT_NEAR(gains[stat], stat, 1e-4) << NameOf(static_cast<RolePropertyType>(stat));
 
     Buff(RolePropertyType::End, 1);
     EXPECT_TRUE(WasLogged("属性buff未初始化"));
@@ -103,7 +140,9 @@ TEST_F(HeroBodyTest, GallopsFallsAndGetsUpBlinking) {
 
 TEST_F(HeroBodyTest, AMountSkinDressesThePartsThatItNames) {
     const Sprite* skin = Sprite::Get("mounts/paladin/horse");
-    ObjectTemplate::Define("heroes/knight", R"({"extends": "heroes/base", "children": {"horse": {"components": {"SpriteRenderer": {}}}}})");
+    ObjectTemplate::Define(
+        "heroes/knight",
+        R"({"extends": "heroes/base", "children": {"horse": {"components": {"SpriteRenderer": {}}}}})");
     manager->horseList = {{{skin}}};
     StartRun();
     EXPECT_EQ(Part("horse").sprite, skin);
@@ -142,7 +181,8 @@ TEST_F(HeroBodyTest, AHealInTheFrameOfAHitCountsToo) {
     RunFrames(2);
     Health().currentHp = 50;
     OfHero<PlayerInjuredData>().ignoreCD = 0;
-    world.endSimulation.CreateCommandBuffer().Modify<PlayerHpComponent>(Player::Instance->cachedEntity, [](PlayerHpComponent& health) { health.currentHp += 25; });
+    world.endSimulation.CreateCommandBuffer().Modify<PlayerHpComponent>(
+        Player::Instance->cachedEntity, [](PlayerHpComponent& health) { health.currentHp += 25; });
     RunFrames();
     EXPECT_EQ(Health().currentHp, 65);
 }

@@ -19,7 +19,9 @@ using namespace Velkor::DOTSWeaponSystem;
 
 class HeroWeaponsTest : public HeroTest {
 protected:
-    static void Buff(RolePropertyType stat, float value) { Player::Instance->AddBuff(PlayerRuntimeBuffData::CreateBuffData(stat, value)); }
+    static void Buff(RolePropertyType stat, float value) {
+        Player::Instance->AddBuff(PlayerRuntimeBuffData::CreateBuffData(stat, value));
+    }
 
     double NextHitOn(Entity enemy) {
         const auto health = [&] { return world.Read<WeaponTargetComponent>(enemy).currentHP; };
@@ -35,7 +37,9 @@ protected:
 
 TEST_F(HeroWeaponsTest, WeaponsRideWithTheHeroAndTurnAsTheirTemplatesSay) {
     StartRun({"sword", "bow", "aura"});
-    for (const auto& [input, aimed, sideways] : {std::tuple(Vec2(-1, 0), 179.82f, 180.f), std::tuple(Vec2(0, -1), -89.91f, 180.f), std::tuple(Vec2(0.6f, 0.6f), 44.96f, 0.f)}) {
+    for (const auto& [input, aimed, sideways] :
+         {std::tuple(Vec2(-1, 0), 179.82f, 180.f), std::tuple(Vec2(0, -1), -89.91f, 180.f),
+          std::tuple(Vec2(0.6f, 0.6f), 44.96f, 0.f)}) {
         Input::Steer(input);
         RunSeconds(1);
         EXPECT_NEAR(MuzzleDegrees("sword"), aimed, 0.01f);
@@ -80,7 +84,8 @@ TEST_F(HeroWeaponsTest, RangeGrowsTheReachAndThePicture) {
     EXPECT_EQ(ApplyModifiers(1, modifiers, Speed), 2);
     EXPECT_EQ(ApplyModifiers(1, modifiers, LifeTime), 3);
 
-    ObjectTemplate::Define("bad", R"({"extends": "weapons/base", "components": {"WeaponRoundChange": {"childIndex": 1}}})");
+    ObjectTemplate::Define("bad",
+                           R"({"extends": "weapons/base", "components": {"WeaponRoundChange": {"childIndex": 1}}})");
     EXPECT_THROW(ObjectTemplate::Load("bad")->CreatePattern(), DataError);
 }
 

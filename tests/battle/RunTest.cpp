@@ -61,7 +61,8 @@ TEST_F(RunLifeTest, PausesNestAndStopTheClockTheFreezeAndTheWeapons) {
 TEST_F(RunLifeTest, LevelsComeOneAFrameAndKeepTheMissingHealth) {
     StartRun({"heart"});
     std::vector<int> levels;
-    Gameplay().onPlayerLevelUp.Connect(*manager, [&](GamePlayExpLevelData level) { levels.push_back(level.currentPlayerLevel); });
+    Gameplay().onPlayerLevelUp.Connect(*manager,
+                                       [&](GamePlayExpLevelData level) { levels.push_back(level.currentPlayerLevel); });
     Health().currentHp = 80;
     OfRun<GamePlayExpLevelData>().currentEXP = 6 + 14 + 24 + 3;
     RunFrames();
@@ -129,7 +130,8 @@ TEST_F(RunLifeTest, ASecondRunInheritsNothingFromTheFirst) {
 
 TEST_F(RunItemsTest, AnUpgradeReplacesItsLevelInPlace) {
     StartRun({"gauntlet", "sword", "boots", "feather", "horn"});
-    for (const auto& [from, to] : {std::pair("gauntlet", "gauntlet_2"), std::pair("gauntlet_2", "gauntlet_3"), std::pair("sword", "sword_2")}) {
+    for (const auto& [from, to] :
+         {std::pair("gauntlet", "gauntlet_2"), std::pair("gauntlet_2", "gauntlet_3"), std::pair("sword", "sword_2")}) {
         Gameplay().RemoveItem(Item(from));
         Gameplay().AddItem(Item(to));
         RunFrames();
@@ -176,9 +178,11 @@ TEST_F(StatTotalsTest, PowerUpsAndRolesReachTheHeroInBattleUnits) {
 
     PlayerData().unlockedPropertys = {{int(MaxHp), 2}, {int(Power), 3}, {int(Skip), 2}};
     PlayerData().unlockedRoles = {{2, 0}, {99, 0}};
-    EXPECT_THAT(UIHelper::GetAllProperty(), ElementsAre(Pair(MaxHp, 120), Pair(Power, 25), Pair(Lucky, 3), Pair(Skip, 2)));
+    EXPECT_THAT(UIHelper::GetAllProperty(),
+                ElementsAre(Pair(MaxHp, 120), Pair(Power, 25), Pair(Lucky, 3), Pair(Skip, 2)));
     // Luck has no power-up record.
-    EXPECT_THAT(UIHelper::GetPropertySkinToFight(), ElementsAre(Pair(MaxHp, 0), Pair(Power, FloatEq(0.1f)), Pair(Skip, 0)));
+    EXPECT_THAT(UIHelper::GetPropertySkinToFight(),
+                ElementsAre(Pair(MaxHp, 0), Pair(Power, FloatEq(0.1f)), Pair(Skip, 0)));
 
     TemporaryValue::CurrentWave = 16;
     StartRun();

@@ -55,8 +55,10 @@ constexpr std::string_view weaponData = R"({
 
 void LoadWeapons(World& world, Game::GameDataSystem& design) {
     const Bake::WeaponBlob weapons = Bake::BakeWeapons(std::array{DataNode::Parse(weaponData, "weapons")}, {});
-    design.gameDataBlob = Blob<Game::GameDataBlob>::Parse(Game::GameDataBlob::Serialize(*design.GetCollection(), weapons.extraShotSkills), "design");
-    world.GetSystem<SkillDataContainerSystem>().skillData = Blob<WeaponSystemDataCollection>::Parse(weapons.bytes, "weapons");
+    design.gameDataBlob = Blob<Game::GameDataBlob>::Parse(
+        Game::GameDataBlob::Serialize(*design.GetCollection(), weapons.extraShotSkills), "design");
+    world.GetSystem<SkillDataContainerSystem>().skillData =
+        Blob<WeaponSystemDataCollection>::Parse(weapons.bytes, "weapons");
 }
 
 }  // namespace
@@ -69,11 +71,14 @@ HeroTest::HeroTest() : world(World::CreateDefault()) {
 
     manager = SceneObject::Create("GameplayManager").Add<GameplayManager>();
     manager->playerAssets = {"heroes/knight", "heroes/ranger"};
+    manager->expOrb = "drops/exp_small";
     manager->weaponRoot = SceneObject::Create("WeaponRoot");
     RunFrames();
 }
 
-HeroTest::~HeroTest() { Game::UINS::TemporaryValue::Reset(); }
+HeroTest::~HeroTest() {
+    Game::UINS::TemporaryValue::Reset();
+}
 
 const Game::ItemData* HeroTest::Item(std::string_view name) {
     const auto& items = Game::GameData().GetAllItemData();
@@ -119,6 +124,8 @@ WeaponRootSystem::Weapon* HeroTest::Weapon(std::string_view item) {
     return world.GetSystem<WeaponRootSystem>().FindWeapon(Item(item)->internalID);
 }
 
-Entity HeroTest::WeaponEntity(std::string_view item) { return Weapon(item)->Owner().Get<Velkor::DOTSCore::HybridConvertToEntity>()->Entity(); }
+Entity HeroTest::WeaponEntity(std::string_view item) {
+    return Weapon(item)->Owner().Get<Velkor::DOTSCore::HybridConvertToEntity>()->Entity();
+}
 
 }  // namespace Ember

@@ -33,14 +33,18 @@ void Resize(SceneObject& object, float size, bool withChildren) {
 WeaponRound WeaponRoundChange::ReadRound(const DataNode& settings, int childCount) {
     WeaponRound round;
     if (const auto type = settings.Find("roleType")) {
-        round.roleType = type->AsEnum<WeaponRound::RoundType>({{"RoundScale", RoundScale}, {"ScaleX", ScaleX}, {"ScaleY", ScaleY}});
+        round.roleType =
+            type->AsEnum<WeaponRound::RoundType>({{"RoundScale", RoundScale}, {"ScaleX", ScaleX}, {"ScaleY", ScaleY}});
     }
     settings.Read("childIndex", round.childIndex);
-    if (round.childIndex < WeaponRound::wholeWeapon || round.childIndex >= childCount) settings["childIndex"].Fail("there is no such child");
+    if (round.childIndex < WeaponRound::wholeWeapon || round.childIndex >= childCount)
+        settings["childIndex"].Fail("there is no such child");
     return round;
 }
 
-void WeaponRoundChange::Load(const DataNode& settings) { _weaponRounds = ReadRound(settings, Owner().ChildCount()); }
+void WeaponRoundChange::Load(const DataNode& settings) {
+    _weaponRounds = ReadRound(settings, Owner().ChildCount());
+}
 
 void WeaponRoundChange::Convert(Entity entity, World& world, Conversion&) {
     const auto [type, childIndex] = _weaponRounds;
