@@ -21,6 +21,7 @@ struct State {
 State fed;
 State current;
 Vec2 stick{0};
+bool textAskedFor = false;
 
 size_t Bit(Key key) {
     return static_cast<size_t>(key);
@@ -107,12 +108,22 @@ void SetStick(Vec2 value) {
     stick = AtMostUnit(value);
 }
 
+void AskForText() {
+    textAskedFor = true;
+}
+
+bool IsTextAskedFor() {
+    return textAskedFor;
+}
+
 void BeginFrame() {
+    textAskedFor = false;
     current = std::exchange(fed, {.held = fed.held, .steer = fed.steer});
 }
 
 void Reset() {
     fed = current = {};
+    textAskedFor = false;
     stick = Vec2(0);
 }
 

@@ -53,6 +53,11 @@ Vec2 Steering();
 /// For the on-screen joystick. Takes effect at once.
 void SetStick(Vec2 value);
 
+/// Keeps the system's text entry open through the next frame. At other times it is shut, so that an input method does
+/// not take the letter keys for itself.
+void AskForText();
+bool IsTextAskedFor();
+
 // For the frame loop
 
 void BeginFrame();

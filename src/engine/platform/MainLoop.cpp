@@ -114,6 +114,10 @@ void Dispatch(const SDL_Event& event, Window& window) {
     }
 }
 
+void SwitchTextEntry(bool open) {
+    if (open != static_cast<bool>(SDL_IsTextInputActive())) (open ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
 }  // namespace
 
 void RunMainLoop(Window& window) {
@@ -128,6 +132,7 @@ void RunMainLoop(Window& window) {
         if (Application::IsInBackground()) continue;
 
         RunFrame(seconds);
+        SwitchTextEntry(Input::IsTextAskedFor());
         Renderer::RenderFrame();
         window.Present();
     }

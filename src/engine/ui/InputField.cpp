@@ -36,6 +36,7 @@ void InputField::OnClick(const Pointer&) {
 
 void InputField::Update() {
     if (!editing) return;
+    Input::AskForText();
     SetText(TextAfterTyping());
     Show();
     if (Input::WasPressed(Key::Enter) || WasTouchedElsewhere() || !IsUsable()) EndEdit();

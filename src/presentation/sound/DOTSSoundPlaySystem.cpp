@@ -26,7 +26,7 @@ void DOTSSoundPlaySystem::OnUpdate() {
     });
     commands.DestroyAll();
 
-    const auto& names = AudioManager::GroupNames();
+    const auto& names = GameExtension::GetNonOrderedGroupNames();
     for (const auto [key, pitch] : distinct) {
         if (key >= names.size()) continue;
         AudioManager::PlaySoundAt(names[key], ListenerPoint(), 1,
