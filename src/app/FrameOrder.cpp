@@ -33,8 +33,10 @@
 #include "ecs_support/SubSceneReadyProbe.h"
 #include "engine/ecs/Conversion.h"
 #include "engine/ecs/TransformSystem.h"
+#include "presentation/feedback/DamageNumberSpawner.h"
 #include "presentation/feedback/HitGlow.h"
 #include "presentation/sound/DOTSSoundPlaySystem.h"
+#include "presentation/sound/SoundRequestSystems.h"
 #include "presentation/sprites/AlwaysRotate.h"
 #include "presentation/sprites/DOTSSimpleCullingSystem.h"
 #include "presentation/sprites/SpriteFacingSystem.h"
@@ -82,6 +84,9 @@ using Initialization = Group<InitializationSystemGroup,
     // Spawners and enemy templates get ready.
     EnemySpawnerInitializationSystem,
     EnemyPrefabHandlingSystem,
+
+    // Sound sources that have appeared ask to be heard.
+    DOTSSoundGenerateSystem,
 
     EndInitializationCommands>;
 
@@ -177,6 +182,9 @@ using Simulation = Group<SimulationSystemGroup,
             DOTSWeaponAimCrossBulletHitSystem,
             DOTSWeaponBattleRecordTextSystem,
             DOTSWeaponBattleRecordTextHybridSystem,
+            HitGlowHandleSystem,
+            EnemyHitSoundSystem,
+            DamageNumberSpawner,
             DOTSWeaponBattleRecordFlushSystem>,
         DOTSWeaponAimCrossHybridWriteBackSystem,
         DOTSWeaponObjectDataSyncLowFrequencyBackSystem,
@@ -186,6 +194,7 @@ using Simulation = Group<SimulationSystemGroup,
         DOTSWeaponVFXGraphTrailDestroySystem,
         DOTSWeaponParticleFlushSystem,
         DOTSWeaponVFXGraphFlushSystem,
+        DOTSSoundParticlePlayGenerateSystem,
         DOTSWeaponParticlePlaySystem,
         DropOrbDestructionSystem,
         EquipSkillSystem,

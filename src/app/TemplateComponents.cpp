@@ -25,6 +25,7 @@
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/ui/WorldLabel.h"
+#include "presentation/EnvironmentGrid.h"
 #include "presentation/feedback/HitGlow.h"
 #include "presentation/sound/DOTSSoundComponent.h"
 #include "presentation/sprites/AlwaysRotate.h"
@@ -74,7 +75,7 @@ void RegisterTemplateComponents() {
 
     // Presentation
     ObjectTemplate::RegisterComponents<DOTSSimpleRendering::DOTSSimpleRenderer, SpriteSheet, HitGlow>();
-    ObjectTemplate::RegisterComponents<AlwaysRotate, AlwaysRotateZero, DOTSSoundComponent>();
+    ObjectTemplate::RegisterComponents<AlwaysRotate, AlwaysRotateZero, DOTSSoundComponent, EnvironmentGrid>();
 }
 
 }  // namespace Ember

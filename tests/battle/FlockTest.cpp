@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/FrameOrder.h"
+#include "app/TemplateComponents.h"
 #include "battle/flock/DOTSSyncAgent.h"
 #include "battle/flock/FlockGroups.h"
 #include "battle/flock/NeighborPerceptionSystem.h"
@@ -28,6 +29,7 @@ MATCHER_P(IsNear, expected, "") {
 class FlockTest : public EngineTest {
 protected:
     FlockTest() {
+        RegisterTemplateComponents();
         InstallSystems(world);
         space.sleepChance = 0;
         space.SetWorldOffset({-15, -15, 0});
