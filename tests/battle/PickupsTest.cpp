@@ -15,7 +15,8 @@
 #include "ecs_support/DOTSPrefabManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/platform/Paths.h"
-#include "support/EngineTest.h"
+#include "support/AllocationCount.h"
+#include "support/HeroTest.h"
 
 namespace Ember {
 namespace {
@@ -56,10 +57,11 @@ protected:
         RegisterTemplateComponents();
         world.Install<
             Group<InitializationSystemGroup, BeginInitializationCommands, SceneConversionSystem,
-                  Velkor::AddressableExtension::DOTSPrefabManager, Game::GameDataSystem>,
-            Group<SimulationSystemGroup, ExpOrbVisibilitySystem, TimeWaitSystem, ExpOrbGenerateSystem,
-                  DropOrbGenerateSystem, ExpOrbAttractToPlayerSystem, DropOrbAttractToPlayerSystem,
-                  DestroyAllEnemiesSystem, FreezeAllEnemiesSystem, EndSimulationCommands, DropOrbDestructionSystem>,
+                  Velkor::AddressableExtension::DOTSPrefabManager, Game::GameDataSystem, EndInitializationCommands>,
+            Group<SimulationSystemGroup, BeginSimulationCommands, ExpOrbVisibilitySystem, TimeWaitSystem,
+                  ExpOrbGenerateSystem, DropOrbGenerateSystem, ExpOrbAttractToPlayerSystem,
+                  DropOrbAttractToPlayerSystem, DestroyAllEnemiesSystem, FreezeAllEnemiesSystem, EndSimulationCommands,
+                  DropOrbDestructionSystem>,
             WeaponRootSystem, EquipSkillSystem>();
         DefineDrops();
         Stats().absorbExpDistanceSq = 4;
@@ -97,7 +99,7 @@ protected:
     std::vector<float> TakePitches() {
         std::vector<float> pitches;
         for (const auto& sound : Every<DOTSSoundPlayCommand>()) pitches.push_back(sound.overridePitch);
-        Query<const DOTSSoundPlayCommand>(world).DestroyAll();
+        sounds.DestroyAll();
         return pitches;
     }
     Vec2 PositionOf(Entity entity) { return world.Read<Translation>(entity).value; }
@@ -111,6 +113,7 @@ protected:
                               GamePlayGetGoldData{0}, GamePlayChestRunTimeData{});
     Entity hero = world.Create(PlayerComponent{}, LocalToWorld{}, PlayerRuntimeData{}, PlayerBaseData{},
                                PlayerHpComponent{50, 100}, AfricaAbsourbPayComponent{});
+    Query<const DOTSSoundPlayCommand> sounds{world};
     Object listener;
 };
 
@@ -342,6 +345,52 @@ TEST_F(PickupsTest, AFreezeHoldsEnemiesButNotCorpses) {
     State().freezeTime = 0;
     RunFrames();
     EXPECT_FALSE(world.Read<AgentData>(enemy).isFreeze);
+}
+
+TEST_F(PickupsTest, ASteadyRainOfCoinsAllocatesNothing) {
+    const auto rain = [&] {
+        for (int frame = 0; frame < 90; ++frame) {
+            world.Create(CoinOrbCreateCommand{coinId, {1, 1}, 1});
+            RunFrames();
+            sounds.DestroyAll();
+        }
+    };
+    rain();
+    const size_t before = AllocationCount();
+    rain();
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_GT(Gold(), 90);
+}
+
+using PickupsInTheRunTest = HeroTest;
+
+TEST_F(PickupsInTheRunTest, AKillBecomesAnOrbWhichFliesInAndRaisesTheLevel) {
+    using Destruction = Velkor::DOTSWeaponSystem::WeaponTargetDestructionComponent;
+    manager->expOrb = "drops/exp_small";
+    manager->orbDropChance = 1;
+    StartRun({"sword"});
+    OfRun<GamePlayExpLevelData>().currentEXP = 5;
+    const Entity enemy = PlaceEnemy({0.45f, 0}, 0);
+    world.Get<WeaponTargetComponent>(enemy).currentHP = 1;
+    world.Add(enemy, Destruction{Destruction::DestroyMethod::OutputJob});
+    ASSERT_TRUE(RunUntil([&] { return OfRun<GameplayRuntimeData>().killEnermyCount == 1; }));
+
+    // The frames after the one that counts the kill. The orb needs three steps.
+    const struct {
+        bool command, orb;
+        uint64_t exp;
+        int level;
+    } frames[] = {
+        {true, false, 5, 1}, {false, true, 5, 1}, {false, true, 5, 1}, {false, false, 6, 1}, {false, false, 0, 2}};
+    for (const auto& expected : frames) {
+        SCOPED_TRACE(&expected - frames + 1);
+        RunFrames();
+        EXPECT_EQ(world.HasSingleton<ExpOrbCreateCommand>(), expected.command);
+        EXPECT_EQ(world.HasSingleton<ExpOrbComponent>(), expected.orb);
+        EXPECT_EQ(OfRun<GamePlayExpLevelData>().currentEXP, expected.exp);
+        EXPECT_EQ(OfRun<GamePlayExpLevelData>().currentPlayerLevel, expected.level);
+    }
+    EXPECT_EQ(AudioManager::PlayCount("PickUp_Exp"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/render/world/Camera.h"
 #include "engine/ui/WorldLabel.h"
+#include "support/AllocationCount.h"
 #include "support/EngineTest.h"
 #include "weapons/DOTSWeaponSystemAccess.h"
 #include "weapons/DOTSWeaponSystemGroup.h"
@@ -245,14 +246,14 @@ protected:
             "components": {"DOTSVFXTrail": {"vfxIndex": 1, "capacitySquareRoot": 4}}})")
                     .Get<VisualEffect>();
     }
-    /// Points of both families.
-    std::vector<Entity> Shoot(int count, float maxTrailTime = 100) {
+    /// A point of both families.
+    Entity ShootOne(float maxTrailTime = 100) {
+        return world.Create(Translation{}, LocalToWorld{}, DOTSWeaponParticleTrailComponent{1},
+                            DOTSWeaponVFXGraphTrailComponent{1}, DOTSWeaponVFXGraphTrailTimerComponent{maxTrailTime});
+    }
+    std::vector<Entity> Shoot(int count) {
         std::vector<Entity> bullets(count);
-        for (Entity& bullet : bullets) {
-            bullet =
-                world.Create(Translation{}, LocalToWorld{}, DOTSWeaponParticleTrailComponent{1},
-                             DOTSWeaponVFXGraphTrailComponent{1}, DOTSWeaponVFXGraphTrailTimerComponent{maxTrailTime});
-        }
+        for (Entity& bullet : bullets) bullet = ShootOne();
         return bullets;
     }
     void Destroy(const std::vector<Entity>& bullets) {
@@ -327,7 +328,7 @@ TEST_F(TrailTest, ASlotOfAnEarlierHostDoesNotEndATrailOfTheNext) {
 
 TEST_F(TrailTest, AGraphTrailPointAgesAndDestroysItself) {
     const VisualEffect& effect = MakeGraphHost();
-    const Entity point = Shoot(1, 0.51f).front();
+    const Entity point = ShootOne(0.51f);
     RunFrames(1 + 30);
     EXPECT_NEAR(DOTSVFXTrail::Registry::Find(1)->Positions()[1].w, 0.5f / 0.51f, 1e-4);
     RunFrames();
@@ -336,6 +337,29 @@ TEST_F(TrailTest, AGraphTrailPointAgesAndDestroysItself) {
     RunFrames();
     EXPECT_FALSE(world.Exists(point));
     EXPECT_EQ(Count<DOTSWeaponVFXGraphTrailUpdateDirtyComponent>(), 0);
+}
+
+TEST_F(TrailTest, ASteadyStreamOfTrailsAndEffectsAllocatesNothing) {
+    ObjectTemplate::Define("test/spark", R"({"extends": "effects/hit_fire"})");
+    PublishWeapons();
+    MakeParticleHost();
+    const VisualEffect& effect = MakeGraphHost();
+    std::array<Entity, 10> inFlight{};
+    const auto stream = [&] {
+        for (size_t frame = 0; frame < 200; ++frame) {
+            world.Destroy(std::exchange(inFlight[frame % inFlight.size()], ShootOne()));
+            for (const Entity bullet : inFlight) {
+                if (auto* position = world.TryGet<Translation>(bullet)) position->value.x += 0.2f;
+            }
+            world.Create(DOTSWeaponParticlePlayComponent{1}, Translation{}, Rotation{});
+            RunFrames();
+        }
+    };
+    stream();
+    const size_t before = AllocationCount();
+    stream();
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(effect.AliveCount(), 10);
 }
 
 // One-shot effects
