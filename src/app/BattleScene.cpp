@@ -4,10 +4,18 @@
 #include "battle/run/GameplayManager.h"
 #include "battle/run/GameplaySystem.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
 #include "presentation/EnvironmentGrid.h"
+#include "ui/battle/BattleUIControlor.h"
+#include "ui/battle/BattleUIManager.h"
+#include "ui/battle/PauseComponents.h"
+#include "ui/battle/guide/GameGuideManager.h"
+#include "ui/launch/ChangeLoadingPanel.h"
 
 namespace Ember {
 namespace {
+
+using namespace Game::UINS;
 
 constexpr float cameraDistance = 10;
 
@@ -29,10 +37,38 @@ void BuildField(SceneObject& root) {
     place("battle/manager").Get<GameplayManager>()->weaponRoot = weaponRoot;
 }
 
+/// A panel that holds up the run and its sounds while it is shown.
+template <class T>
+Node PausingPanel() {
+    return Panel<T>().template With<GamePause>().template With<AudioSourcePause>();
+}
+
+/// Its panels lie over each other in this order. The back key never looks at the first.
+Node Interface() {
+    return Box()
+        .Named("BattleUI")
+        .With<Canvas>()
+        .With<BattleUIControlor>()
+        .Children({
+            Box().Named("FieldMarks").Fill(),
+            Make<BattleUIManager>(),
+        });
+}
+
+/// The tutorial's run is under way by now; any other begins with the choice of a talent.
+void Uncover() {
+    const bool choosesTalent = GameGuideManager::PassFightGuide();
+    ChangeLoadingPanel::Instance->ClosePanel([choosesTalent] {
+        if (choosesTalent && BattleUIManager::instance) BattleUIManager::instance->ShowChooseWeaponPanel();
+    });
+}
+
 }  // namespace
 
 void BuildBattleScene(SceneObject& root) {
+    Interface().Build(root);
     BuildField(root);
+    root.GetInChildren<EnvironmentGrid>()->firstLaidOut.Connect(root, Uncover);
 }
 
 }  // namespace Ember

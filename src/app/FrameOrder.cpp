@@ -40,6 +40,7 @@
 #include "presentation/sprites/AlwaysRotate.h"
 #include "presentation/sprites/DOTSSimpleCullingSystem.h"
 #include "presentation/sprites/SpriteFacingSystem.h"
+#include "ui/battle/BattleUIUpdateSystem.h"
 #include "weapons/DOTSWeaponSystemGroup.h"
 #include "weapons/aim/AimCrossSystems.h"
 #include "weapons/bullets/BulletEndSystems.h"
@@ -200,6 +201,7 @@ using Simulation = Group<SimulationSystemGroup,
         EquipSkillSystem,
         PlayerControllerSystem,
         DOTSSoundPlaySystem,
+        BattleUIUpdateSystem,
         HybridActivationDisableSystems,
         HybridDestroySystems>,
 

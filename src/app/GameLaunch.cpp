@@ -11,6 +11,7 @@
 #include "localization/Strings.h"
 #include "progression/SaveRepair.h"
 #include "progression/TemporaryValue.h"
+#include "ui/battle/guide/GameGuideManager.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 #include "ui/launch/InitPanel.h"
 
@@ -22,8 +23,6 @@ using namespace Game::UINS;
 
 constexpr std::string_view launchLanguage = "cn";
 constexpr float downloadPollSeconds = 0.1f;
-constexpr int fightGuidePassed = 100;
-constexpr int allGuidesPassed = 300;
 
 SaveData NewPlayersDocument() {
     SaveData save;
@@ -33,7 +32,7 @@ SaveData NewPlayersDocument() {
     save.soundVolume = 50;
     save.showEffect = save.showDamage = save.highPerformace = true;
     save.unlockSkillNumber = 1;
-    if (TemporaryValue::IsIOSCheck) save.GuideStep = allGuidesPassed;
+    if (TemporaryValue::IsIOSCheck) save.GuideStep = GameGuideManager::startDone;
     return save;
 }
 
@@ -99,7 +98,7 @@ Routine GameLaunch::EnterFirstScene() {
 void GameLaunch::LoadFirstScene() {
     Renderer::WarmUpShaders();
     Log::Info("跳转场景");
-    const bool toHall = PlayerData().GuideStep >= fightGuidePassed;
+    const bool toHall = GameGuideManager::PassFightGuide();
     if (!toHall) Log::Info("进入战斗场景");
     loaderProcess = Scenes::LoadInactiveAsync(toHall ? startMenuScene : startFightScene);
 }
