@@ -19,24 +19,6 @@ using namespace Game::UINS;
 
 constexpr float cameraDistance = 10;
 
-void BuildField(SceneObject& root) {
-    const auto place = [&root](std::string_view address) -> SceneObject& {
-        return ObjectTemplate::Load(address)->Instantiate(&root);
-    };
-
-    SceneObject& camera = place("battle/camera");
-    camera.localPosition = GameplaySystem::startPosition - cameraDistance * Axis::forward;
-    // The camera is there before the hero is.
-    place("battle/ground").Get<EnvironmentGrid>()->root = camera;
-    place("battle/spawner");
-    place("trails/hosts");
-
-    // The weapons aim from where the hero's entity was last placed, but are drawn where the hero is.
-    SceneObject& weaponRoot = root.CreateChild("WeaponRoot");
-    weaponRoot.Add<FollowHero>();
-    place("battle/manager").Get<GameplayManager>()->weaponRoot = weaponRoot;
-}
-
 /// A panel that holds up the run and its sounds while it is shown.
 template <class T>
 Node PausingPanel() {
@@ -65,9 +47,27 @@ void Uncover() {
 
 }  // namespace
 
+void BuildBattleField(SceneObject& root) {
+    const auto place = [&root](std::string_view address) -> SceneObject& {
+        return ObjectTemplate::Load(address)->Instantiate(&root);
+    };
+
+    SceneObject& camera = place("battle/camera");
+    camera.localPosition = GameplaySystem::startPosition - cameraDistance * Axis::forward;
+    // The camera is there before the hero is.
+    place("battle/ground").Get<EnvironmentGrid>()->root = camera;
+    place("battle/spawner");
+    place("trails/hosts");
+
+    // The weapons aim from where the hero's entity was last placed, but are drawn where the hero is.
+    SceneObject& weaponRoot = root.CreateChild("WeaponRoot");
+    weaponRoot.Add<FollowHero>();
+    place("battle/manager").Get<GameplayManager>()->weaponRoot = weaponRoot;
+}
+
 void BuildBattleScene(SceneObject& root) {
     Interface().Build(root);
-    BuildField(root);
+    BuildBattleField(root);
     root.GetInChildren<EnvironmentGrid>()->firstLaidOut.Connect(root, Uncover);
 }
 
