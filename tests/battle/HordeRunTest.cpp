@@ -3,13 +3,13 @@
 #include "app/BattleScene.h"
 #include "app/FrameOrder.h"
 #include "app/TemplateComponents.h"
+#include "bake/WeaponBlob.h"
 #include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/enemies/OrbCreateCommands.h"
 #include "battle/flock/FlockGroups.h"
 #include "battle/flock/Shoalgrid.h"
 #include "battle/flock/SteeringAgent.h"
 #include "battle/hero/Player.h"
-#include "bake/WeaponBlob.h"
 #include "battle/hero_weapons/WeaponRootSystem.h"
 #include "battle/run/CleanUp.h"
 #include "battle/run/GameplayManager.h"
@@ -87,9 +87,11 @@ protected:
         ObjectTemplate::Define("bullets/dart", R"({"components": {"DOTSBulletObject": {}}})");
         const auto baked = Bake::BakeWeapons(std::array{DataNode::Parse(weaponData, "weapons")},
                                              {ShippedBuffOfKind, [](const DataNode&) {}});
-        world->GetSystem<SkillDataContainerSystem>().skillData = Blob<WeaponSystemDataCollection>::Parse(baked.bytes, "weapons");
+        world->GetSystem<SkillDataContainerSystem>().skillData =
+            Blob<WeaponSystemDataCollection>::Parse(baked.bytes, "weapons");
         for (const int id : weaponIds) {
-            world->GetSystem<WeaponRootSystem>().AddWeapon({.weaponPrefab = "weapons/aimed", .weaponID = id, .skillID = id});
+            world->GetSystem<WeaponRootSystem>().AddWeapon(
+                {.weaponPrefab = "weapons/aimed", .weaponID = id, .skillID = id});
         }
     }
     /// Keeps the hero alive, and returns the damage that it took.
@@ -175,7 +177,9 @@ TEST_F(HordeRunTest, ACrowdClosesInWithoutPilingUp) {
     int touching = 0;
     for (const Vec2& position : positions) {
         EXPECT_LT(glm::distance(position, Vec2(HeroPosition())), 8);
-        const auto isClose = [&](const Vec2& other) { return &other != &position && glm::distance(other, position) < 0.3f; };
+        const auto isClose = [&](const Vec2& other) {
+            return &other != &position && glm::distance(other, position) < 0.3f;
+        };
         touching += std::ranges::any_of(positions, isClose);
     }
     EXPECT_LT(touching, 10);

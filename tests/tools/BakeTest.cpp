@@ -85,6 +85,19 @@ TEST_F(BakeTest, FollowsUnlocksThroughEachOther) {
               "");
 }
 
+TEST_F(BakeTest, RefusesSchedulesAndEnemiesThatNameNothing) {
+    const auto spawning = [](const std::string& enemy) {
+        return R"({"schedules": [{"at": 0, "enemy": )" + enemy + "}]}";
+    };
+    project.Write("data/templates/enemies/bat.json", "{}");
+    EXPECT_THAT(BakeWith("spawns/a.json", spawning("[]")), HasSubstr("schedules[0].enemy: there is no enemy"));
+    EXPECT_THAT(BakeWith("spawns/a.json", spawning(R"(["bat", "rat"])")),
+                HasSubstr("enemy[1]: there is no data/templates/enemies/rat.json"));
+    EXPECT_EQ(BakeWith("spawns/a.json", spawning(R"("bat")")), "");
+    EXPECT_THAT(BakeWith("templates/enemies/bat.json", R"({"components": {"Enemy": {"dropData": "gem"}}})"),
+                HasSubstr("components.Enemy.dropData: there is no such drop"));
+}
+
 TEST_F(BakeTest, RefusesBadTexts) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"Tip": )" + Texts("{0}") + "}", "Tip: duplicate text key \"Tip\", first given in data/strings/a.json"},

@@ -18,7 +18,7 @@ namespace Ember::Pelagon::Shoalgrid {
 ///
 ///     { "maxSpeed": 2, "maxForce": 10,
 ///       "seek": { "weight": 4, "effectiveRadius": 100, "filterTags": ["Player"], "globalTagSearch": true },
-///       "separation": { "weight": 6, "effectiveRadius": 0.8, "filterTags": ["Enemy"], "isActive": true } }
+///       "separation": { "weight": 7, "effectiveRadius": 0.85, "filterTags": ["Enemy"], "isActive": true } }
 struct BehaviorSettings {
     /// Raise this after changing settings that are in use.
     static inline Signal<const BehaviorSettings&> OnChanged;
