@@ -98,6 +98,15 @@ TEST_F(BakeTest, RefusesSchedulesAndEnemiesThatNameNothing) {
                 HasSubstr("components.Enemy.dropData: there is no such drop"));
 }
 
+TEST_F(BakeTest, AWeaponScalesOnlyAChildThatItHasOrInherits) {
+    project.Write("data/templates/base.json", R"({"children": {"Muzzle": {}}})");
+    const auto scaling = [](int child) {
+        return R"({"extends": "base", "components": {"WeaponRoundChange": {"childIndex": )" + std::to_string(child) + "}}}";
+    };
+    EXPECT_EQ(BakeWith("templates/aura.json", scaling(0)), "");
+    EXPECT_THAT(BakeWith("templates/aura.json", scaling(1)), HasSubstr("childIndex: there is no such child"));
+}
+
 TEST_F(BakeTest, RefusesBadTexts) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"Tip": )" + Texts("{0}") + "}", "Tip: duplicate text key \"Tip\", first given in data/strings/a.json"},
