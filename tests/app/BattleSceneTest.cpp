@@ -1,5 +1,4 @@
 #include "app/BattleScene.h"
-
 #include "app/FrameOrder.h"
 #include "app/TemplateComponents.h"
 #include "battle/enemies/EnemyComponents.h"

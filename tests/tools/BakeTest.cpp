@@ -101,7 +101,8 @@ TEST_F(BakeTest, RefusesSchedulesAndEnemiesThatNameNothing) {
 TEST_F(BakeTest, AWeaponScalesOnlyAChildThatItHasOrInherits) {
     project.Write("data/templates/base.json", R"({"children": {"Muzzle": {}}})");
     const auto scaling = [](int child) {
-        return R"({"extends": "base", "components": {"WeaponRoundChange": {"childIndex": )" + std::to_string(child) + "}}}";
+        return R"({"extends": "base", "components": {"WeaponRoundChange": {"childIndex": )" + std::to_string(child) +
+               "}}}";
     };
     EXPECT_EQ(BakeWith("templates/aura.json", scaling(0)), "");
     EXPECT_THAT(BakeWith("templates/aura.json", scaling(1)), HasSubstr("childIndex: there is no such child"));

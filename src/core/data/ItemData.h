@@ -66,7 +66,7 @@ struct ItemData : DesignRecord {
     bool isWeapon = false;
     WeaponData weaponData;
     SkillData skillData;
-    float lifeTime = 0;        ///< Seconds that a temporary weapon lasts; 0 is for ever.
+    float lifeTime = 0;        ///< For information: a temporary weapon's time is set on its template.
     std::string fireParticle;  ///< The address of the muzzle effect, or empty.
     BuffValue weaponDamageGrowPerLevel;
     bool hasSound = false;
