@@ -14,8 +14,8 @@ std::string DamageNumber::Spell(float value) {
 }
 
 void DamageNumber::Spawn(const Vec3& position, float value, Color color) {
-    numbers.push_back(
-        {Spell(value) + suffix, Vec2(position) + offset, {sideways.Draw(random), rise.Draw(random)}, color});
+    const Vec2 start = Vec2(position) + offset + Vec2{scatter.Draw(random), scatter.Draw(random)};
+    numbers.push_back({Spell(value) + suffix, start, {sideways.Draw(random), rise.Draw(random)}, color});
 }
 
 void DamageNumber::Paint(QuadList& quads) const {
@@ -44,6 +44,7 @@ void DamageNumber::Load(const DataNode& settings) {
     settings.Read("advance", advance);
     settings.Read("lifetime", lifetime);
     settings.Read("offset", offset);
+    settings.Read("scatter", scatter);
     settings.Read("sideways", sideways);
     settings.Read("rise", rise);
     settings.Read("travelOverLife", travelOverLife);

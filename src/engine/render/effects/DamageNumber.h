@@ -43,6 +43,7 @@ private:
     float advance = 1;  ///< From glyph to glyph, as a fraction of a frame's width.
     float lifetime = 1;
     Vec2 offset{0};  ///< From the point that it is spawned at, in world units.
+    Range scatter;   ///< Added to that on each axis, so that hits on one target do not cover each other.
     Range sideways;
     Range rise;
     Curve<float> travelOverLife{{{0, 0}, {1, 1}}};
