@@ -10,6 +10,7 @@
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/PauseComponents.h"
 #include "ui/battle/guide/GameGuideManager.h"
+#include "ui/battle/talent/ChooseWeaponsPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 
 namespace Ember {
@@ -34,6 +35,7 @@ Node Interface() {
         .Children({
             Box().Named("FieldMarks").Fill(),
             Make<BattleUIManager>(),
+            Panel<ChooseWeaponsPanel>(),
         });
 }
 

@@ -10,6 +10,8 @@ void AddInputCommands(CommandTable& commands);
 void AddScreenCommands(CommandTable& commands);
 /// What lies behind the screen: the save, the calendar, the language, panels by name.
 void AddGameCommands(CommandTable& commands);
+/// The run: playing it, and its state.
+void AddBattleCommands(CommandTable& commands);
 
 /// Puts the calendar on the virtual clock, from that moment on.
 void SetClock(const std::string& localTime);
@@ -19,6 +21,7 @@ inline CommandTable AllCommands() {
     AddInputCommands(commands);
     AddScreenCommands(commands);
     AddGameCommands(commands);
+    AddBattleCommands(commands);
     return commands;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
+#include "playtest/Touch.h"
 #include "playtest/WidgetNames.h"
 
 namespace Ember::Playtest {
@@ -53,14 +54,17 @@ void CheckTakesTap(const SceneObject& widget, const SceneObject& touched, std::s
     }
 }
 
-void Tap(Driver& driver, Arguments& arguments) {
-    const std::string path = arguments.Word();
+Vec2 AimAt(std::string_view path) {
     const SceneObject& widget = GetShownWidget(path);
     const Landing landing = LandOn(widget, path);
     CheckTakesTap(widget, landing.touched, path);
+    return landing.pixel;
+}
+
+void TapAt(Driver& driver, Vec2 pixel) {
     // Within one frame, so that a moving widget cannot slip from under the finger.
-    Input::PointerDown(landing.pixel);
-    Input::PointerUp(landing.pixel);
+    Input::PointerDown(pixel);
+    Input::PointerUp(pixel);
     driver.RunFrames(2);
 }
 
@@ -89,9 +93,24 @@ void Back(Driver& driver, Arguments&) {
 
 }  // namespace
 
+void Tap(Driver& driver, std::string_view path) {
+    TapAt(driver, AimAt(path));
+}
+
+bool TryTap(Driver& driver, std::string_view path) {
+    Vec2 pixel;
+    try {
+        pixel = AimAt(path);
+    } catch (const Failure&) {
+        return false;
+    }
+    TapAt(driver, pixel);
+    return true;
+}
+
 void AddInputCommands(CommandTable& commands) {
     commands["wait"] = [](Driver& driver, Arguments& arguments) { driver.RunSeconds(arguments.Number()); };
-    commands["tap"] = Tap;
+    commands["tap"] = [](Driver& driver, Arguments& arguments) { Tap(driver, arguments.Word()); };
     commands["drag"] = Swipe(steadyDrag);
     commands["flick"] = Swipe(flick);
     commands["move"] = [](Driver&, Arguments& arguments) { Input::Steer(ReadVector(arguments)); };

@@ -93,12 +93,13 @@ FieldView FieldView::Of(World& world) {
     Query<const Translation>(QueryFilter(world).With<OrbTag>()).ForEach([&](const Translation& position) {
         if (view.Contains(position.value)) field.prizes.push_back({position.value, 1});
     });
-    Query<const DropOrbComponent, const Translation>(world).ForEach([&](const DropOrbComponent& orb, const Translation& position) {
-        const Game::DropData* drop = Game::GameData().TryGetCollectionData(orb.dropId);
-        if (!drop || !(view.Contains(position.value) || drop->dropType == DropType::Chest)) return;
-        const float worth = WorthOf(drop->dropType, 1 - health.currentHp / health.currentMaxHp);
-        if (worth > 0) field.prizes.push_back({position.value, worth});
-    });
+    Query<const DropOrbComponent, const Translation>(world).ForEach(
+        [&](const DropOrbComponent& orb, const Translation& position) {
+            const Game::DropData* drop = Game::GameData().TryGetCollectionData(orb.dropId);
+            if (!drop || !(view.Contains(position.value) || drop->dropType == DropType::Chest)) return;
+            const float worth = WorthOf(drop->dropType, 1 - health.currentHp / health.currentMaxHp);
+            if (worth > 0) field.prizes.push_back({position.value, worth});
+        });
     return field;
 }
 
@@ -109,7 +110,8 @@ Vec2 ChooseHeading(const FieldView& field, Vec2 heading) {
 
     const auto merit = [&](Vec2 way) {
         float danger = 0;
-        for (const float seconds : lookAhead) danger += Danger(field, field.hero + way * field.speed * seconds, seconds);
+        for (const float seconds : lookAhead)
+            danger += Danger(field, field.hero + way * field.speed * seconds, seconds);
         return glm::dot(way, wish + heading * steadiness) - danger / lookAhead.size() - steadiness * glm::length(way);
     };
     std::array<Vec2, compassPoints + 1> ways{};

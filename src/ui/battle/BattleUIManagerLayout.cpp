@@ -1,4 +1,5 @@
 #include "ui/battle/BattleUIManager.h"
+#include "ui/battle/debug/Tarnwell_Gm_BattleUI.h"
 #include "ui/battle/display/ActiveSkill.h"
 #include "ui/battle/display/TipPanel.h"
 #include "ui/battle/display/WarningTipPanel.h"
@@ -58,6 +59,7 @@ Node BattleUIManager::Layout() {
                     BossBar(),
                     ActiveSkills(),
                     Make<TipPanel>().Bind(FIELD(tipPanel)),
+                    Make<Tarnwell_Gm_BattleUI>(),
                     Make<GuidePanel>().Hidden().Bind(FIELD(guidePanel)),
                 }),
             Make<WarningTipPanel>().Hidden().Bind(FIELD(warningTipPanel)),

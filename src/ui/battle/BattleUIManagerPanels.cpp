@@ -5,6 +5,7 @@
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/display/TipPanel.h"
 #include "ui/battle/display/WarningTipPanel.h"
+#include "ui/battle/talent/ChooseWeaponsPanel.h"
 
 namespace Ember::Game::UINS {
 
@@ -28,7 +29,9 @@ bool BattleUIManager::IsSettlementShown() const {
 
 void BattleUIManager::SetArrowGuide() {}
 
-void BattleUIManager::ShowChooseWeaponPanel() {}
+void BattleUIManager::ShowChooseWeaponPanel() {
+    Sibling<ChooseWeaponsPanel>().Open(ShowType::None, false);
+}
 
 void BattleUIManager::OnPauseBtn() {}
 

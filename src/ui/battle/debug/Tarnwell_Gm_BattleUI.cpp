@@ -27,7 +27,8 @@ void Tarnwell_Gm_BattleUI::Awake() {
     hpBtn->SetActive(false);
     UIExtention::AddListenler(levelBtn, [this] { OnLevelBtn(); });
     UIExtention::AddListenler(hpBtn, [this] { OnHpBtn(); });
-    UIExtention::AddListenler(closeBtn, [this] { CloseGrid(); }, ButtonSound::CancalClose);
+    UIExtention::AddListenler(
+        closeBtn, [this] { CloseGrid(); }, ButtonSound::CancalClose);
 }
 
 void Tarnwell_Gm_BattleUI::OnLevelBtn() {
@@ -59,8 +60,10 @@ void TarnwellGmItem::OnBtn() {
     const bool isWeapon = itemData->isWeapon;
     const OwnedItems ofItsKind = isWeapon ? gameplay.GetAddWeaponItem() : gameplay.GetAddSkillItem();
     const OwnedItem* held = FindOwned(ofItsKind, itemData->internalID);
-    if (!held && ofItsKind.size() >= itemSlots) return ShowTip(Strings::Get(isWeapon ? "Debug_WeaponsFull" : "Debug_SkillsFull"));
-    if (held && !held->item->nextItem) return ShowTip(Strings::Get(isWeapon ? "Debug_WeaponMaxed" : "Debug_SkillMaxed"));
+    if (!held && ofItsKind.size() >= itemSlots)
+        return ShowTip(Strings::Get(isWeapon ? "Debug_WeaponsFull" : "Debug_SkillsFull"));
+    if (held && !held->item->nextItem)
+        return ShowTip(Strings::Get(isWeapon ? "Debug_WeaponMaxed" : "Debug_SkillMaxed"));
 
     if (held) gameplay.RemoveItem(held->item);
     gameplay.AddItem(held ? held->item->nextItem : itemData);

@@ -12,18 +12,26 @@ Node Tarnwell_Gm_BattleUI::Layout() {
     return Box().Fill().Children({
         IconButton("icons/upgrade").Left(24, 70).Bind(FIELD(levelBtn)),
         IconButton("icons/heart").Left(24, -70).Bind(FIELD(hpBtn)),
-        Plate().Size(1000, 1300).Blocking().Hidden().Bind(FIELD(gmPanle)).Children({
-            Row(20).Children({shelf(FIELD(scollWeaponParent)), shelf(FIELD(scolllSkillParent))}),
-            CloseButton().TopRight(-20, -28).Bind(FIELD(closeBtn)),
-        }),
+        Plate()
+            .Size(1000, 1300)
+            .Blocking()
+            .Hidden()
+            .Bind(FIELD(gmPanle))
+            .Children({
+                Row(20).Children({shelf(FIELD(scollWeaponParent)), shelf(FIELD(scolllSkillParent))}),
+                CloseButton().TopRight(-20, -28).Bind(FIELD(closeBtn)),
+            }),
     });
 }
 
 Node TarnwellGmItem::Layout() {
-    return Clickable(Picture(Face::teal)).Size(400, 124).Bind(FIELD(btn)).Children({
-        Icon("", 84).Left(20, 6).Bind(FIELD(icon)),
-        Text("", Style::small.Left()).Fill(114, 10, 20, 24).Bind(FIELD(name)),
-    });
+    return Clickable(Picture(Face::teal))
+        .Size(400, 124)
+        .Bind(FIELD(btn))
+        .Children({
+            Icon("", 84).Left(20, 6).Bind(FIELD(icon)),
+            Text("", Style::small.Left()).Fill(114, 10, 20, 24).Bind(FIELD(name)),
+        });
 }
 
 }  // namespace Ember::Game::UINS

@@ -43,11 +43,13 @@ void ChooseWeaponsPanel::OnConfirmBtn() {
 }
 
 void ChooseWeaponsItem::Awake() {
-    UIExtention::AddListenler(bgBtn, [this] { EventManager::Notice(EventType::WeaponsSelectItem, this); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        bgBtn, [this] { EventManager::Notice(EventType::WeaponsSelectItem, this); }, ButtonSound::ComfirmSmall);
 }
 
 void ChooseWeaponsItem::OnEnable() {
-    EventManager::AddEvent<ChooseWeaponsItem*>(EventType::WeaponsSelectItem, *this, [this](const ChooseWeaponsItem* chosen) { OnBtnEvent(chosen); });
+    EventManager::AddEvent<ChooseWeaponsItem*>(EventType::WeaponsSelectItem, *this,
+                                               [this](const ChooseWeaponsItem* chosen) { OnBtnEvent(chosen); });
 }
 
 void ChooseWeaponsItem::OnDisable() {

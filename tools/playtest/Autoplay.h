@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace Ember::Playtest {
+
+class Driver;
+
+/// Plays the battle as a fair player would, through input alone and without adverts, for that many seconds of riding:
+/// the time spent in windows does not count. It returns early at the run-over panel.
+/// With a `goal` it returns as soon as that widget is shown, and fails if that never happens.
+void Autoplay(Driver& driver, float seconds, std::string_view goal = {});
+
+}  // namespace Ember::Playtest
