@@ -15,6 +15,7 @@
 #include "ui/launch/ChangeLoadingPanel.h"
 #include "ui/launch/InitPanel.h"
 #include "ui/launch/StartSceneComponents.h"
+#include "ui/rewards/rain/GoldRaffleParticPanel.h"
 
 namespace Ember {
 namespace {
@@ -32,6 +33,7 @@ Node PersistentRoot() {
         .Children({
             Panel<CommentPanel>(),
             Panel<SaveTipPanel>(),
+            Panel<GoldRaffleParticPanel>(),
             Panel<GetRewardPanel>(),
             Panel<QuitPanel>(),
             Make<ChangeLoadingPanel>(),
