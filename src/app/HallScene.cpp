@@ -1,0 +1,33 @@
+#include "app/HallScene.h"
+
+#include "core/panels/UIControlor.h"
+#include "engine/ui/Canvas.h"
+#include "ui/battle/guide/GuideHallPanel.h"
+#include "ui/common/panels/AgeTipsPanel.h"
+#include "ui/hall/HallPanel.h"
+#include "ui/hall/MainPanel.h"
+
+namespace Ember {
+
+using namespace Game::UINS;
+
+void BuildHallScene(SceneObject& root) {
+    Box()
+        .Named("HallUI")
+        .With<Canvas>()
+        .With<UIControlor>()
+        .Children({
+            Make<MainPanel>(),
+            Make<HallPanel>(),
+
+            // Pages, which take the home screen's place
+
+            // Pop-ups, which lie over it and over each other in this order
+            Panel<AgeTipsPanel>(),
+
+            Panel<GuideHallPanel>(),
+        })
+        .Build(root);
+}
+
+}  // namespace Ember
