@@ -41,6 +41,7 @@
 #include "presentation/sprites/DOTSSimpleCullingSystem.h"
 #include "presentation/sprites/SpriteFacingSystem.h"
 #include "ui/battle/BattleUIUpdateSystem.h"
+#include "ui/hall/MainUISystem.h"
 #include "weapons/DOTSWeaponSystemGroup.h"
 #include "weapons/aim/AimCrossSystems.h"
 #include "weapons/bullets/BulletEndSystems.h"
@@ -148,6 +149,9 @@ using Simulation = Group<SimulationSystemGroup,
     AlwaysTransformSystem,
     SpriteSheetSystem,
     HitGlowUpdateSystem,
+
+    // The hall's red dots follow the save.
+    MainUISystem,
 
     TransformSystem,
 

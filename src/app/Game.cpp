@@ -4,6 +4,7 @@
 
 #include "app/BattleScene.h"
 #include "app/FrameOrder.h"
+#include "app/HallScene.h"
 #include "app/StartScene.h"
 #include "app/TemplateComponents.h"
 #include "core/common/SceneKeys.h"
@@ -31,6 +32,7 @@ void ForgetEarlierStart() {
 
 void RegisterScenes() {
     Scenes::Register(std::string(SceneKeys::start), BuildStartScene);
+    Scenes::Register(std::string(SceneKeys::hall), BuildHallScene);
     Scenes::Register(std::string(SceneKeys::battle), BuildBattleScene);
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     CLI::App app("Emberfield: one rider, weapons that fire themselves, and a horde that closes in.");
     std::string dataFolder;
     std::string size = "540x960";
-    app.set_version_flag("--version", "Emberfield " EMBERFIELD_VERSION);
+    app.set_version_flag("--version", "Emberfield " + Application::Version());
     app.add_option("--data-dir", dataFolder, "Keep the save and the preferences in this folder")->type_name("DIR");
     app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
     CLI11_PARSE(app, argc, argv);

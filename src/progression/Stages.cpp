@@ -29,7 +29,8 @@ void Stages::InitSkillAndEquip() {
     }
     TemporaryValue::ActiveItemDatas.clear();
     for (const auto& [slot, id] : PlayerData().equipActiveSkill) {
-        if (const auto* skill = GameData().GetAllRootItemDic().Find(id)) TemporaryValue::ActiveItemDatas.push_back(skill);
+        if (const auto* skill = GameData().GetAllRootItemDic().Find(id))
+            TemporaryValue::ActiveItemDatas.push_back(skill);
     }
 }
 
@@ -44,7 +45,8 @@ bool Endless::IsUnlocked() {
 }
 
 int Endless::NextLevel() {
-    return static_cast<int>(std::min<int64_t>(int64_t{PlayerData().endlessMaxLevel} + 1, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::min<int64_t>(int64_t{PlayerData().endlessMaxLevel} + 1, std::numeric_limits<int>::max()));
 }
 
 Endless::LevelState Endless::StateOf(int level) {

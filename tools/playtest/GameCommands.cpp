@@ -88,6 +88,10 @@ void SetClock(const std::string& localTime) {
 void AddGameCommands(CommandTable& commands) {
     commands["clock"] = [](Driver&, Arguments& arguments) { SetClock(arguments.Text()); };
     commands["open"] = OpenPanel;
+    commands["reveal"] = [](Driver& driver, Arguments& arguments) {
+        GetWidget(arguments.Word()).SetActive(true);
+        driver.RunFrames();
+    };
     commands["language"] = SetLanguage;
     commands["expect save"] = ExpectSave;
     commands["set save"] = SetSave;

@@ -82,6 +82,14 @@ bool AdAndPurchase::OpenFeedback() {
     return Publishing::Service().OpenWebPage(Preferences::GetString(feedbackAddressKey));
 }
 
+bool AdAndPurchase::OpenTerms() {
+    return Publishing::Service().OpenWebPage(Preferences::GetString(termsAddressKey));
+}
+
+bool AdAndPurchase::OpenDeveloperPage() {
+    return Publishing::Service().OpenWebPage(Preferences::GetString(developerAddressKey));
+}
+
 void AdAndPurchase::ShowExitDialog() {
     Publishing::Service().ShowExitDialog();
 }

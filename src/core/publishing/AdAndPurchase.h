@@ -22,8 +22,10 @@ public:
     static inline std::optional<int> isLoadGame;
     /// The player chose to play on without logging in.
     static inline bool tarnwellTipLocalSave = false;
-    /// The preference that holds the feedback page's address.
+    /// The preferences that hold the addresses of the game's web pages.
     static constexpr std::string_view feedbackAddressKey = "Settings_FeedbackUrl";
+    static constexpr std::string_view termsAddressKey = "Settings_TermsUrl";
+    static constexpr std::string_view developerAddressKey = "Settings_DeveloperUrl";
 
     /// Uploads the document as it stands.
     static void SaveGame();
@@ -43,8 +45,10 @@ public:
     /// With one parameter, named `param1` and valued `param2`, when both are given.
     static void Track(std::string_view eventName, std::string_view param1 = {}, std::string_view param2 = {});
 
-    /// False when no web address is set for it.
+    /// Each is false when no web address is set for it.
     static bool OpenFeedback();
+    static bool OpenTerms();
+    static bool OpenDeveloperPage();
     static void ShowExitDialog();
 
     // This channel has no accounts, gift packs, store reviews, banners or interstitial adverts.

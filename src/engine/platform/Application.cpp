@@ -32,6 +32,10 @@ void SetPauseReason(bool& reason, bool holds) {
 
 }  // namespace
 
+std::string Version() {
+    return EMBERFIELD_VERSION;
+}
+
 void SetTargetFrameRate(int framesPerSecond) {
     Require(framesPerSecond > 0, "the frame rate is positive");
     state.targetFrameRate = framesPerSecond;

@@ -7,6 +7,9 @@ namespace Ember {
 /// What the game may ask of the program that it runs in. All of it works without a window.
 namespace Application {
 
+/// "1.0.0".
+std::string Version();
+
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 

@@ -49,14 +49,20 @@ void HallAttributeItem::SetData(const PropertyData* data, float number, float sk
 
 Node HallAttributeItem::Layout() {
     constexpr TextStyle figure = Style::label.Sized(26).Right();
-    return Picture("ui/white_round").Size(300, 60).Tint(Palette::night.WithAlpha(0.4f)).Children({
-        Icon("", 50).Left(6).Bind(FIELD(attributeImg)),
-        Text("", Style::body.Sized(26).Left()).Fill(62, 0, 94, 0).Bind(FIELD(attributetxt)),
-        Column(-4, Alignment::centre).Right(14).Size(84, 58).Children({
-            Text("", figure).Size(84, 31).Bind(FIELD(attributeTxt)),
-            Text("", figure.Colored(Palette::green)).Size(84, 31).Bind(FIELD(atrributeSkinTxt)),
-        }),
-    });
+    return Picture("ui/white_round")
+        .Size(300, 60)
+        .Tint(Palette::night.WithAlpha(0.4f))
+        .Children({
+            Icon("", 50).Left(6).Bind(FIELD(attributeImg)),
+            Text("", Style::body.Sized(26).Left()).Fill(62, 0, 94, 0).Bind(FIELD(attributetxt)),
+            Column(-4, Alignment::centre)
+                .Right(14)
+                .Size(84, 58)
+                .Children({
+                    Text("", figure).Size(84, 31).Bind(FIELD(attributeTxt)),
+                    Text("", figure.Colored(Palette::green)).Size(84, 31).Bind(FIELD(atrributeSkinTxt)),
+                }),
+        });
 }
 
 }  // namespace Ember::Game::UINS

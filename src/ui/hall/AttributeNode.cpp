@@ -16,8 +16,10 @@ constexpr float popSeconds = 0.2f;
 }  // namespace
 
 void AttributeNode::Awake() {
-    UIExtention::AddListenler(OpenAddAtributeBtn, [this] { SetExpanded(!isAdd); }, ButtonSound::ComfirmSmall);
-    UIExtention::AddListenler(bgBtn, [this] { OnCloseBtn(); }, ButtonSound::CancalClose, /*isLight=*/false);
+    UIExtention::AddListenler(
+        OpenAddAtributeBtn, [this] { SetExpanded(!isAdd); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        bgBtn, [this] { OnCloseBtn(); }, ButtonSound::CancalClose, /*isLight=*/false);
 }
 
 void AttributeNode::Open() {

@@ -33,16 +33,23 @@ Node AttributeNode::Layout() {
     // clang-format on
     return Box().Fill().Children({
         Clickable(Scrim()).Bind(FIELD(bgBtn)),
-        Plate().Blocking().Bind(FIELD(rectTransform)).Children({
-            std::move(general).Top(56),
-            Divider().Top(428).FillWidth(48, 48).Bind(FIELD(lineObj)),
-            std::move(elemental).Top(456).Then(AutoClip(Tween::Fade("", {0, 1}, 0.2f))).Bind(FIELD(addAttributeObj)),
-            Title("Hall_Attributes").Top(-88),
-            Clickable(Picture(Face::teal).Size(200, 96))
-                .Bottom(-50)
-                .Bind(FIELD(OpenAddAtributeBtn))
-                .Children({Box().Centre(0, 7).Rotate(180).Children({Icon("ui/arrow", 60).Bind(FIELD(OpenAddAtributeImg))})}),
-        }),
+        Plate()
+            .Blocking()
+            .Bind(FIELD(rectTransform))
+            .Children({
+                std::move(general).Top(56),
+                Divider().Top(428).FillWidth(48, 48).Bind(FIELD(lineObj)),
+                std::move(elemental)
+                    .Top(456)
+                    .Then(AutoClip(Tween::Fade("", {0, 1}, 0.2f)))
+                    .Bind(FIELD(addAttributeObj)),
+                Title("Hall_Attributes").Top(-88),
+                Clickable(Picture(Face::teal).Size(200, 96))
+                    .Bottom(-50)
+                    .Bind(FIELD(OpenAddAtributeBtn))
+                    .Children({Box().Centre(0, 7).Rotate(180).Children(
+                        {Icon("ui/arrow", 60).Bind(FIELD(OpenAddAtributeImg))})}),
+            }),
     });
 }
 

@@ -12,7 +12,8 @@ void HallPanel::WireButtons() {
     // Pages
 
     // Pop-ups
-    AddListenler(showArributeBtn, [this] { attributeNode->Open(); }, ButtonSound::Nono);
+    AddListenler(
+        showArributeBtn, [this] { attributeNode->Open(); }, ButtonSound::Nono);
     AddListenler(ageTipsBtn, OpenOver<AgeTipsPanel>);
 
     AddListenler(discordBtn, AdAndPurchase::OpenDeveloperPage);

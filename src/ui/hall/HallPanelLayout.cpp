@@ -13,11 +13,12 @@ constexpr float tileSize = 210;
 
 /// An icon over its caption, for the edges of the screen.
 Node SideButton(std::string_view icon, std::string key) {
-    return Clickable(Box().Size(sideSize, sideSize)).Children({
-        Picture("ui/circle").Size(132, 132).Top(2).Tint(Palette::night.WithAlpha(0.5f)),
-        Icon(icon, 116).Top(4),
-        Caption(std::move(key), Style::small).Bottom(0).Height(44).FillWidth(-14, -14),
-    });
+    return Clickable(Box().Size(sideSize, sideSize))
+        .Children({
+            Picture("ui/circle").Size(132, 132).Top(2).Tint(Palette::night.WithAlpha(0.5f)),
+            Icon(icon, 116).Top(4),
+            Caption(std::move(key), Style::small).Bottom(0).Height(44).FillWidth(-14, -14),
+        });
 }
 
 Node SideButton(std::string_view icon, std::string key, Field<Handle<Image>> redDot) {
@@ -25,11 +26,12 @@ Node SideButton(std::string_view icon, std::string key, Field<Handle<Image>> red
 }
 
 Node ChestButton(std::string_view picture, Color light, Field<Handle<Label>> number) {
-    return Clickable(Box().Size(190, 190)).Children({
-        Rays(280, light.WithAlpha(0.55f)),
-        Icon(picture, 200).Then(AutoClip(Motion::Wiggle())),
-        Badge().Width(84).TopRight(30, 20).Pivot(0.5f, 0.5f).Bind(number),
-    });
+    return Clickable(Box().Size(190, 190))
+        .Children({
+            Rays(280, light.WithAlpha(0.55f)),
+            Icon(picture, 200).Then(AutoClip(Motion::Wiggle())),
+            Badge().Width(84).TopRight(30, 20).Pivot(0.5f, 0.5f).Bind(number),
+        });
 }
 
 /// The chosen role on its mount, standing on the scenery's knoll and breathing.

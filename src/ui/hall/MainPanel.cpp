@@ -36,7 +36,9 @@ void MainPanel::Awake() {
 
     for (const auto& counter : {goldBtn, dimondsBtn}) UIExtention::AddListenler(counter, [this] { OnDimondsbtn(); });
     const auto wireTab = [this](std::initializer_list<Handle<Button>> tabs, void (MainPanel::*handler)()) {
-        for (const auto& tab : tabs) UIExtention::AddListenler(tab, [=, this] { (this->*handler)(); }, ButtonSound::HallDown);
+        for (const auto& tab : tabs)
+            UIExtention::AddListenler(
+                tab, [=, this] { (this->*handler)(); }, ButtonSound::HallDown);
     };
     wireTab({mainBtn, mainBtnPad}, &MainPanel::OnMainBtn);
     wireTab({equipBtn, equipBtnPad}, &MainPanel::OnEquipBtn);
@@ -90,8 +92,7 @@ void MainPanel::RefreshLogo() {
     logoEn->SetActive(false);
 }
 
-void MainPanel::OnDimondsbtn() {
-}
+void MainPanel::OnDimondsbtn() {}
 
 void MainPanel::SetDownBtnStyle(DownBtn tab) {
     localpanel = tab;

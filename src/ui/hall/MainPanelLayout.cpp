@@ -45,11 +45,16 @@ Node MainPanel::Layout() {
         Backdrop("backgrounds/hall").Bind(FIELD(bgImg)),
         Embers(),
         Backdrop("backgrounds/hall_blurred").Tint(Colors::white.WithAlpha(0)).Bind(FIELD(bgImgVague)),
-        Box().Centre(0, 570).Scale(0.74f).Then(AutoClip(Motion::Bob("", 10))).Bind(FIELD(logo)).Children({
-            Picture("brand/logo_cn").Bind(FIELD(logoCh)),
-            Picture("brand/logo_zh").Bind(FIELD(logoChf)),
-            Picture("brand/logo_en").Bind(FIELD(logoEn)),
-        }),
+        Box()
+            .Centre(0, 570)
+            .Scale(0.74f)
+            .Then(AutoClip(Motion::Bob("", 10)))
+            .Bind(FIELD(logo))
+            .Children({
+                Picture("brand/logo_cn").Bind(FIELD(logoCh)),
+                Picture("brand/logo_zh").Bind(FIELD(logoChf)),
+                Picture("brand/logo_en").Bind(FIELD(logoEn)),
+            }),
         Row(40).TopRight(32, 44).Children({
             Clickable(CurrencyChip("icons/coin", true)).Width(310).Bind(FIELD(goldBtn)).Bind(FIELD(goldTxt)),
             Clickable(CurrencyChip("icons/diamond", true)).Bind(FIELD(dimondsBtn)).Bind(FIELD(dimondsTxt)),
