@@ -220,6 +220,15 @@ TEST_F(PickupsTest, AChestMustBeWalkedOverAndBothEventsNameOnePlace) {
     EXPECT_TRUE(Every<DropOrbComponent>().empty());
 }
 
+TEST_F(PickupsTest, GrowthCountsForOrbsThatComeOneByOne) {
+    Stats().growth = 0.25f;
+    for (int orb = 0; orb < 8; ++orb) {
+        Place(ExpOrbComponent{});
+        RunFrames(2);
+    }
+    EXPECT_EQ(Exp(), 10u);
+}
+
 TEST_F(PickupsTest, ManyPickupsInOneFrameAllCountOnEightWorkers) {
     Jobs::SetWorkerCount(8);
     Jobs::SetAlwaysFork(true);

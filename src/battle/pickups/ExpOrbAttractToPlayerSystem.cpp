@@ -24,8 +24,11 @@ void ExpOrbAttractToPlayerSystem::OnUpdate() {
     chime.Update(commands, expAdded > 0, attraction.heroPosition);
     if (expAdded > 0 && world.HasSingleton<GamePlayExpLevelData>()) {
         const auto& stats = world.Read<PlayerRuntimeData>(hero);
-        const float gain = (stats.growth + 1 + stats.expAddition) * static_cast<float>(expAdded);
-        world.GetSingleton<GamePlayExpLevelData>().currentEXP += static_cast<uint64_t>(std::max(gain, 0.f));
+        const float gain = std::max(stats.growth + 1 + stats.expAddition, 0.f) * static_cast<float>(expAdded);
+        auto& progress = world.GetSingleton<GamePlayExpLevelData>();
+        float whole = 0;
+        progress.expFraction = std::modf(progress.expFraction + gain, &whole);
+        progress.currentEXP += static_cast<uint64_t>(whole);
         RollBonusGold(commands);
     }
     PayBonusGold();

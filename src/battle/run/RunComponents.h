@@ -37,6 +37,7 @@ struct GamePlayExpLevelData {
     int currentPlayerLevel = 1;
     uint64_t currentEXP = 0;
     uint64_t currentMaxEXP = 6;
+    float expFraction = 0;  ///< Carried over, or a bonus below 100% would add nothing to orbs that come one by one.
 };
 
 struct GamePlayGetGoldData {

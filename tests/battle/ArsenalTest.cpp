@@ -1,0 +1,119 @@
+#include "app/FrameOrder.h"
+#include "app/TemplateComponents.h"
+#include "battle/flock/DOTSSyncAgent.h"
+#include "battle/flock/Shoalgrid.h"
+#include "battle/hero/Player.h"
+#include "battle/run/GameplayManager.h"
+#include "battle/run/GameplaySystem.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/platform/Paths.h"
+#include "progression/TemporaryValue.h"
+#include "support/CoreTest.h"
+#include "weapons/execution/WeaponCommands.h"
+#include "weapons/targets/TargetComponents.h"
+
+namespace Ember {
+namespace {
+
+using namespace Velkor::DOTSWeaponSystem;
+using namespace Pelagon::Shoalgrid;
+using Game::ItemData;
+
+constexpr int framesPerSecond = 60;
+
+/// The weapons and active skills that the game ships with, in the hands of a hero who stands still.
+class ArsenalTest : public CoreTest, public testing::WithParamInterface<const char*> {
+protected:
+    ArsenalTest() : world(World::CreateDefault()) {
+        AudioManager::Initialize(Paths::Assets() / "audio", AudioOutput::None);
+        RegisterTemplateComponents();
+        InstallSystems(world);
+        RunFrames(3);
+        Game::UINS::TemporaryValue::MapData = Game::GameData().GetGuideMap();
+
+        Place("battle/camera").localPosition = GameplaySystem::startPosition - 10.f * Axis::forward;
+        Place("trails/hosts");
+        manager = Place("battle/manager").Get<GameplayManager>();
+        manager->weaponRoot = SceneObject::Create("WeaponRoot");
+        RunFrames(3);
+        manager->StartGame();
+        RunFrames(4);
+    }
+    ~ArsenalTest() override { Game::UINS::TemporaryValue::Reset(); }
+
+    static SceneObject& Place(std::string_view address) { return ObjectTemplate::Load(address)->Instantiate(); }
+
+    static const ItemData& FirstLevel() {
+        return **std::ranges::find(Game::GameData().GetAllItemData(), std::string_view(GetParam()), &ItemData::name);
+    }
+
+    /// Targets that neither move nor die, all around the hero.
+    void PlaceDummies() {
+        constexpr float goldenAngle = 2.39996f;
+        for (int index = 0; index < 90; ++index) {
+            const float distance = 0.7f * std::sqrt(static_cast<float>(index + 3));
+            SceneObject& object = SceneObject::Create("Dummy");
+            object.SetPosition(GameplaySystem::startPosition +
+                               RotationZ(goldenAngle * static_cast<float>(index)) * (distance * Axis::right));
+            auto& agent = object.Add<DOTSSyncAgent>();
+            agent.Join(*manager->shoalgrid->Get<Shoalgrid>());
+            world.Add(agent.Mirror(), WeaponTargetComponent{});
+            world.Add(agent.Mirror(), WeaponTargetDamageCdComponent{.isCollisionOnly = true});
+            world.Add(agent.Mirror(), SpatialHashmapTargetLayer{1});
+            dummies.push_back(agent.Mirror());
+        }
+    }
+
+    /// What the dummies lose while the item is held for that long, and until its last shot has ended.
+    double DamageOf(const ItemData& item, int seconds) {
+        constexpr double health = 1e9;
+        for (const Entity dummy : dummies) world.Get<WeaponTargetComponent>(dummy).currentHP = health;
+        Gameplay().AddItem(&item);
+        RunFrames(seconds * framesPerSecond);
+        Gameplay().RemoveItem(&item);
+        RunFrames(8 * framesPerSecond);
+
+        double damage = 0;
+        for (const Entity dummy : dummies) damage += health - world.Read<WeaponTargetComponent>(dummy).currentHP;
+        return damage;
+    }
+
+    int FireCommands() { return EntityQuery(QueryFilter(world).With<WeaponFireCommand>()).Count(); }
+    GameplaySystem& Gameplay() { return world.GetSystem<GameplaySystem>(); }
+
+    World& world;
+    Handle<GameplayManager> manager;
+    std::vector<Entity> dummies;
+};
+
+TEST_P(ArsenalTest, EachLevelDoesMoreThanTheOneBefore) {
+    PlaceDummies();
+    double before = 0;
+    for (const ItemData* level = &FirstLevel(); level; level = level->nextItem) {
+        SCOPED_TRACE(level->name);
+        const double damage = DamageOf(*level, level->isAciveSkill ? 65 : 12);
+        const bool lastsLonger = level->prevItem && level->EffectTime > level->prevItem->EffectTime;
+        EXPECT_GE(damage, lastsLonger ? before : std::max(before * 1.1, 1.0));
+        EXPECT_EQ(FireCommands(), 0) << "its commands have all run";
+        before = damage;
+    }
+}
+
+TEST_P(ArsenalTest, KillsTheTutorialsEnemiesAtItsFirstLevel) {
+    Place("battle/spawner");
+    RunFrames(9 * framesPerSecond);
+    Gameplay().AddItem(&FirstLevel());
+    RunFrames(4 * framesPerSecond);
+    EXPECT_GT(world.ReadSingleton<GameplayRuntimeData>().killEnermyCount, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ArsenalTest,
+                         testing::Values("flying_sword", "fireball", "ice_shard", "chain_lightning", "holy_aura",
+                                         "thorn_seed", "spirit_wisp", "orbit_blade", "crossbow", "sun_lance",
+                                         "whirlwind", "tide_serpent", "dragon_breath", "meteor", "frost_nova",
+                                         "thunderstorm", "war_horn", "holy_shield", "blade_storm"),
+                         [](const auto& item) { return item.param; });
+
+}  // namespace
+}  // namespace Ember
