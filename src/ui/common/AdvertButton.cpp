@@ -32,6 +32,11 @@ void AdvertButton::ReportClosed() {
 void AdvertButton::Update() {
     const bool removed = followsRemoveAd && AdAndPurchase::IsRemoveAd();
     if (std::exchange(shownRemoved, removed) != removed) mark->SetSprite(removed ? "icons/no_advert" : "icons/advert");
+    if (!removedState.empty()) {
+        Animator& animator = *Owner().Get<Animator>();
+        const std::string_view state = removed ? removedState : Animator::none;
+        if (animator.State() != state) animator.Play(state);
+    }
 
     const bool usable = available && (removed || AdAndPurchase::IsRewardAdReady());
     if (std::exchange(shownUsable, usable) != usable) Theme::SetUsable(button, usable);

@@ -22,6 +22,8 @@ public:
     bool available = true;
     /// Once adverts are removed, its mark says so.
     bool followsRemoveAd = false;
+    /// The state that its animator plays once adverts are removed, unless empty.
+    std::string removedState;
     Handle<Button> button;
     Handle<Image> mark;
 

@@ -63,6 +63,8 @@ Node RedDot();
 /// Turning rays, for behind a prize.
 Node Rays(float size, Color color = Palette::gold);
 Node Glow(float size, Color color = Palette::gold);
+/// Copies of an icon that leap from one point and fall, over and over, up to `reach` to either side and upward.
+Node Fountain(std::string_view icon, int count, Vec2 reach);
 
 /// A track, 600 by 48: `Bar().Children({BarFill(Palette::sky).Bind(FIELD(expImg)), BarText().Bind(FIELD(expTxt))})`.
 Node Bar();
@@ -89,8 +91,9 @@ Node CloseButton();
 Node TapArea();
 /// A button with an `AdvertButton`.
 Node AdButton(std::string key, BehaviourTrack track, std::string_view face = Face::teal);
-/// The same in battle, where clicks are reported and the advert mark goes once adverts are removed.
-Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent);
+/// The same in battle, where clicks are reported. Once adverts are removed its mark says so, and it wiggles in the
+/// animator state `shakeState`, if one is named.
+Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent, std::string shakeState = "");
 /// A pill, 280 by 72, with a currency's icon and a label.
 Node CurrencyChip(std::string_view icon, bool withPlus = false);
 /// A button, 300 by 104, that stands on a plate's top edge. See `ShowSelected`.

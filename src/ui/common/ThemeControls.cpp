@@ -71,11 +71,13 @@ Node AdButton(std::string key, BehaviourTrack track, std::string_view face) {
     });
 }
 
-Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent) {
-    return AdButton(std::move(key), track).With<AdvertButton>([event = std::move(clickEvent)](AdvertButton& advert) {
-        advert.clickEvent = event;
+Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent, std::string shakeState) {
+    Node button = AdButton(std::move(key), track).With<AdvertButton>([clickEvent, shakeState](AdvertButton& advert) {
+        advert.clickEvent = clickEvent;
         advert.followsRemoveAd = true;
+        advert.removedState = shakeState;
     });
+    return shakeState.empty() ? button : std::move(button).Then(Clip(shakeState, Motion::Wiggle()));
 }
 
 Node CurrencyChip(std::string_view icon, bool withPlus) {

@@ -1,3 +1,4 @@
+#include "engine/math/Random.h"
 #include "localization/StaticLocalizedText.h"
 #include "ui/common/Theme.h"
 
@@ -91,6 +92,27 @@ Node Rays(float size, Color color) {
 
 Node Glow(float size, Color color) {
     return Icon("ui/glow", size).Tint(color);
+}
+
+Node Fountain(std::string_view icon, int count, Vec2 reach) {
+    // A generator of its own, so that the look takes nothing from the game's luck.
+    Random random = Random::CreateFromIndex(count);
+    std::vector<Node> drops;
+    for (int i = 0; i < count; ++i) {
+        const float side = 2 * (static_cast<float>(i) + random.NextFloat()) / static_cast<float>(count) - 1;
+        const float height = reach.y * random.NextFloat(0.45f, 1);
+        const float seconds = random.NextFloat(1, 1.7f);
+        Tween leap = Tween::MoveY("", {0, height}, seconds / 2)
+                         .Then(Tween::MoveY("", height / 4, seconds / 2).Eased(Ease::InQuad));
+        Tween flight = Tween::MoveX("", {0, side * reach.x}, seconds)
+                           .With(Tween::Rotate("", {0, side * -300}, seconds))
+                           .With(Tween::Scale("", {0, 1, 1, 1, 1, 0}, seconds))
+                           .Eased(Ease::Linear)
+                           .With(std::move(leap));
+        drops.push_back(
+            Icon(icon, random.NextFloat(44, 80)).Then(AutoClip(std::move(flight).After(random.NextFloat(0, 0.3f)).Loop())));
+    }
+    return Box().Size(0, 0).Children(std::move(drops));
 }
 
 Node Bar() {
