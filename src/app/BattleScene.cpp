@@ -9,6 +9,14 @@
 #include "ui/battle/BattleUIControlor.h"
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/PauseComponents.h"
+#include "ui/battle/chest/ChestCardDesPanel.h"
+#include "ui/battle/chest/OpenThreasureChest.h"
+#include "ui/battle/chest/ThreasureChestArrow.h"
+#include "ui/battle/level_up/BattleLevelUpWindow.h"
+#include "ui/battle/run_end/PlayerDiePanel.h"
+#include "ui/battle/run_end/ResurrectionPanel.h"
+#include "ui/battle/run_end/ReturnConfrimPanel.h"
+#include "ui/battle/run_end/SettlementPanel.h"
 #include "ui/battle/guide/GameGuideManager.h"
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
@@ -33,9 +41,16 @@ Node Interface() {
         .With<Canvas>()
         .With<BattleUIControlor>()
         .Children({
-            Box().Named("FieldMarks").Fill(),
+            Make<ThreasureChestArrow>(),
             Make<BattleUIManager>(),
             Panel<ChooseWeaponsPanel>(),
+            PausingPanel<OpenThreasureChest>(),
+            Panel<ChestCardDesPanel>(),
+            PausingPanel<BattleLevelUpWindow>(),
+            PausingPanel<ResurrectionPanel>(),
+            Panel<ReturnConfrimPanel>(),
+            Panel<PlayerDiePanel>(),
+            Panel<SettlementPanel>(),
         });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "progression/Offers.h"
 
 namespace Ember {
 class AudioSource;
@@ -21,6 +22,7 @@ namespace Ember::Game::UINS {
 class ActiveSkill;
 class GuidePanel;
 class ItemRow;
+class ThreasureChestArrow;
 class TipPanel;
 class WarningTipPanel;
 
@@ -85,8 +87,18 @@ public:
 
     // Panels
 
+    /// The offer is dropped once the run has ended, and while the hero waits to be revived.
+    void ShowLevelUpWindow(const Offer& offer);
+    void CloseLevelUpWindow();
+    void ShowChestPanel();
+    void ChangeChestTime(float dt);
+    void OpenChestCardDesPanel(const ItemData* item, bool isGold);
+    /// Does nothing while the level-up window is up.
+    void OpenResurrenctionPanel();
+    void OpenReturnConfrimPanel();
     /// Ends the run, unless it has ended or the level-up window is up.
     void ShowDieWindow();
+    void ShowSettlementPanel();
     void ShowChooseWeaponPanel();
     void OnPauseBtn();
     void ShowSettingPanel();
@@ -164,6 +176,7 @@ private:
     std::vector<Handle<ActiveSkill>> skillList;
     Handle<WarningTipPanel> warningTipPanel;
     Handle<TipPanel> tipPanel;
+    Handle<ThreasureChestArrow> threasureChestArrow;
 };
 
 }  // namespace Ember::Game::UINS

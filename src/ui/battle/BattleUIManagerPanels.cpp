@@ -3,6 +3,14 @@
 #include "engine/audio/AudioManager.h"
 #include "ui/battle/BattleUIControlor.h"
 #include "ui/battle/BattleUIManager.h"
+#include "ui/battle/chest/ChestCardDesPanel.h"
+#include "ui/battle/chest/OpenThreasureChest.h"
+#include "ui/battle/chest/ThreasureChestArrow.h"
+#include "ui/battle/level_up/BattleLevelUpWindow.h"
+#include "ui/battle/run_end/PlayerDiePanel.h"
+#include "ui/battle/run_end/ResurrectionPanel.h"
+#include "ui/battle/run_end/ReturnConfrimPanel.h"
+#include "ui/battle/run_end/SettlementPanel.h"
 #include "ui/battle/display/TipPanel.h"
 #include "ui/battle/display/WarningTipPanel.h"
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
@@ -16,18 +24,68 @@ T& BattleUIManager::Sibling() const {
     return *panel;
 }
 
+void BattleUIManager::ShowLevelUpWindow(const Offer& offer) {
+    if (dieWindowIsOpen || Sibling<ResurrectionPanel>().IsShown()) return;
+    mainBattlePart->SetActive(false);
+    auto& levelUpWindow = Sibling<BattleLevelUpWindow>();
+    levelUpWindow.Open(ShowType::None, false);
+    levelUpWindow.SetupData(offer, false);
+    AudioManager::PlaySound("RoleLevelUp");
+}
+
+void BattleUIManager::CloseLevelUpWindow() {
+    Sibling<BattleLevelUpWindow>().Close();
+    mainBattlePart->SetActive(true);
+}
+
+void BattleUIManager::ShowChestPanel() {
+    if (!dieWindowIsOpen) Sibling<OpenThreasureChest>().Open(ShowType::None, false);
+}
+
+void BattleUIManager::ChangeChestTime(float dt) {
+    // A level gained in the same frame is chosen first, over the chest, whose offer waits for the player.
+    auto& chest = Sibling<OpenThreasureChest>();
+    if (chest.IsShown() && !Sibling<BattleLevelUpWindow>().IsShown()) chest.ReduceTime(dt);
+}
+
+void BattleUIManager::OpenChestCardDesPanel(const ItemData* item, bool isGold) {
+    auto& panel = Sibling<ChestCardDesPanel>();
+    panel.Open(ShowType::None, false);
+    panel.SetData(item, isGold);
+}
+
+void BattleUIManager::OpenResurrenctionPanel() {
+    if (!Sibling<BattleLevelUpWindow>().IsShown()) Sibling<ResurrectionPanel>().Open(ShowType::None, false);
+}
+
+void BattleUIManager::OpenReturnConfrimPanel() {
+    Sibling<ReturnConfrimPanel>().Open(ShowType::None, false);
+}
+
 void BattleUIManager::ShowDieWindow() {
-    if (dieWindowIsOpen) return;
+    if (dieWindowIsOpen || Sibling<BattleLevelUpWindow>().IsShown()) return;
     dieWindowIsOpen = true;
     AudioManager::StopAllPlaylists();
     mainBattlePart->SetActive(false);
+    posList.clear();
+    SetArrowGuide();
+    Sibling<PlayerDiePanel>().Open(ShowType::None, false);
+}
+
+void BattleUIManager::ShowSettlementPanel() {
+    auto& settlement = Sibling<SettlementPanel>();
+    settlement.run = Sibling<PlayerDiePanel>().Run();
+    settlement.Open(ShowType::None, false);
 }
 
 bool BattleUIManager::IsSettlementShown() const {
-    return false;
+    return Sibling<SettlementPanel>().IsShown();
 }
 
-void BattleUIManager::SetArrowGuide() {}
+void BattleUIManager::SetArrowGuide() {
+    if (!threasureChestArrow) threasureChestArrow = Owner().Parent()->GetInChildren<ThreasureChestArrow>();
+    threasureChestArrow->SetPos(posList);
+}
 
 void BattleUIManager::ShowChooseWeaponPanel() {
     Sibling<ChooseWeaponsPanel>().Open(ShowType::None, false);

@@ -12,6 +12,7 @@
 #include "core/publishing/AdAndPurchase.h"
 #include "progression/TemporaryValue.h"
 #include "ui/battle/BattleUIManager.h"
+#include "ui/battle/RunAccess.h"
 #include "ui/battle/guide/GameGuideManager.h"
 
 namespace Ember {
@@ -42,7 +43,15 @@ std::span<const equipStruct> EquipDropList() {
 
 }  // namespace
 
-void BattleUIUpdateSystem::OnCreate() {}
+void BattleUIUpdateSystem::OnCreate() {
+    auto& gameplay = world.GetSystem<GameplaySystem>();
+    gameplay.onPlayerLevelUp.Connect(*this, [&gameplay](const GamePlayExpLevelData&) {
+        if (Display::instance) Display::instance->ShowLevelUpWindow(RandomItemTarnwell(gameplay.GetAddItem(), HeroLuck()));
+    });
+    gameplay.onPlayerGetChest.Connect(*this, [](int) {
+        if (Display::instance) Display::instance->ShowChestPanel();
+    });
+}
 
 void BattleUIUpdateSystem::SetWeaponSkillPlayerIgnoreCd(float seconds) {
     world.GetSystem<EquipSkillSystem>().WeaponSkillIgnoreCD = seconds;
@@ -66,6 +75,7 @@ void BattleUIUpdateSystem::OnUpdate() {
     display.ChangeTime(SecondsOnTheClock());
     if (display.dieWindowIsOpen) return;
 
+    display.ChangeChestTime(Time().deltaTime);
     display.SetArrowGuide();
     display.SetSkillPro();
     UpdateHero(display);
@@ -122,6 +132,7 @@ void BattleUIUpdateSystem::UpdateHero(Display& display) {
     ApplyImmunities(injury, world.Get<AfricaAbsourbPayComponent>(hero));
     if (std::exchange(needResurrection, false)) return Revive(hp, injury);
     if (hp.currentHp > 0) return;
+    if (TemporaryValue::reborn > 0 || display.freeRebornTime > 0) return display.OpenResurrenctionPanel();
 
     display.ShowDieWindow();
 }

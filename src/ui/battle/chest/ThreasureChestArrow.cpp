@@ -19,7 +19,7 @@ constexpr Vec2 chestMiddle{0, 50};
 
 void ArrowItem::SetPos(Vec2 position, float angle) {
     Transform().SetCanvasPosition(position);
-    arrowImg->localRotation = glm::angleAxis(glm::radians(angle), Axis::forward);
+    arrowImg->localRotation = RotationZ(glm::radians(angle));
 }
 
 Node ArrowItem::Layout() {
