@@ -12,12 +12,12 @@
 #include "ui/battle/chest/ChestCardDesPanel.h"
 #include "ui/battle/chest/OpenThreasureChest.h"
 #include "ui/battle/chest/ThreasureChestArrow.h"
+#include "ui/battle/guide/GameGuideManager.h"
 #include "ui/battle/level_up/BattleLevelUpWindow.h"
 #include "ui/battle/run_end/PlayerDiePanel.h"
 #include "ui/battle/run_end/ResurrectionPanel.h"
 #include "ui/battle/run_end/ReturnConfrimPanel.h"
 #include "ui/battle/run_end/SettlementPanel.h"
-#include "ui/battle/guide/GameGuideManager.h"
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 

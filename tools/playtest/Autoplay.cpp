@@ -11,6 +11,7 @@
 #include "playtest/Touch.h"
 #include "playtest/WidgetNames.h"
 #include "ui/battle/BattleUIManager.h"
+#include "ui/battle/level_up/BattleLevelUpWindow.h"
 
 namespace Ember::Playtest {
 namespace {
@@ -41,7 +42,23 @@ bool IsInSight(std::string_view path) {
     return widget && IsShown(*widget);
 }
 
+/// Weapons before passive items before gold, and of two alike the one that gains more levels.
+int Appeal(const OfferCard& card) {
+    if (!card.item) return 0;
+    return (card.item->isWeapon ? 10 : 0) + card.item->Level - (card.replace ? card.replace->Level : 0);
+}
+
+bool TryChooseCard(Driver& driver) {
+    const SceneObject* widget = FindWidget("BattleLevelUpWindow");
+    if (!widget || !IsShown(*widget)) return false;
+    const auto& window = *widget->Get<BattleLevelUpWindow>();
+    const auto cards = std::span(window.nodes).first(window.itemCount);
+    const auto best = std::ranges::max_element(cards, {}, [](const auto& node) { return Appeal(node->Offered()); });
+    return TryTap(driver, fmt::format("BattleLevelUpWindow.nodes[{}].selectButton", best - cards.begin()));
+}
+
 void AnswerWindow(Driver& driver) {
+    if (TryChooseCard(driver)) return;
     std::ranges::any_of(waysOn, [&driver](std::string_view button) { return TryTap(driver, button); });
 }
 

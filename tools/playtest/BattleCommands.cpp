@@ -6,11 +6,13 @@
 #include "battle/enemies/EnemyComponents.h"
 #include "battle/hero/HeroComponents.h"
 #include "battle/run/GameplaySystem.h"
+#include "core/data/ItemData.h"
 #include "engine/ecs/Transforms.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
+#include "playtest/RunSetUp.h"
 #include "weapons/execution/WeaponCommands.h"
 #include "weapons/targets/TargetComponents.h"
 
@@ -33,17 +35,29 @@ std::string Checksum(World& world) {
     return fmt::format("{:016x}", hash);
 }
 
+/// Summed over the items in sight.
+int ItemLevels(World& world) {
+    int levels = 0;
+    for (const OwnedItem& owned : world.GetSystem<GameplaySystem>().GetAddItem()) {
+        if (!owned.item->isHiddenItem) levels += owned.item->Level;
+    }
+    return levels;
+}
+
 /// The run's figures are 0 while there is none.
 Json State() {
     World& world = *World::Default();
     const auto* run = world.TryReadSingleton<GameplayRuntimeData>();
     const auto* level = world.TryReadSingleton<GamePlayExpLevelData>();
+    const auto* gold = world.TryReadSingleton<GamePlayGetGoldData>();
     const auto* health = world.TryReadSingleton<PlayerHpComponent>();
     return {
         {"scene", Scenes::ActiveAddress()},
         {"time", run ? std::round(run->currentGameTime * 100) / 100 : 0},
         {"level", level ? level->currentPlayerLevel : 0},
         {"kills", run ? run->killEnermyCount : 0},
+        {"gold", gold ? static_cast<int>(gold->currentGold) : 0},
+        {"itemLevels", ItemLevels(world)},
         {"hp", health ? std::ceil(health->currentHp * 10.0) / 10 : 0},
         {"enemies", EntityQuery(QueryFilter(world).With<EnemyData>().Without<DestroyDelayComponent>()).Count()},
         {"entities", world.EntityCount()},
@@ -75,6 +89,7 @@ void AddBattleCommands(CommandTable& commands) {
     };
     commands["print state"] = [](Driver& driver, Arguments&) { driver.Output() << State() << std::endl; };
     commands["expect state"] = ExpectState;
+    commands["set run"] = SetRun;
 }
 
 }  // namespace Ember::Playtest

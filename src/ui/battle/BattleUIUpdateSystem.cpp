@@ -46,7 +46,8 @@ std::span<const equipStruct> EquipDropList() {
 void BattleUIUpdateSystem::OnCreate() {
     auto& gameplay = world.GetSystem<GameplaySystem>();
     gameplay.onPlayerLevelUp.Connect(*this, [&gameplay](const GamePlayExpLevelData&) {
-        if (Display::instance) Display::instance->ShowLevelUpWindow(RandomItemTarnwell(gameplay.GetAddItem(), HeroLuck()));
+        if (Display::instance)
+            Display::instance->ShowLevelUpWindow(RandomItemTarnwell(gameplay.GetAddItem(), HeroLuck()));
     });
     gameplay.onPlayerGetChest.Connect(*this, [](int) {
         if (Display::instance) Display::instance->ShowChestPanel();

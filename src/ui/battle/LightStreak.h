@@ -11,7 +11,8 @@ inline Node LightStreak(Color color, float flare) {
         .Size(1500, 420)
         .Tint(color)
         .Then(Clip("Gather", Tween::ScaleX("", {0, 1}, seconds).With(Tween::Alpha("", {1, 1}, seconds))))
-        .Then(Clip("Flare", Tween::ScaleX("", flare, seconds).With(Tween::Alpha("", 0.2f, seconds)).Eased(Ease::Linear)));
+        .Then(
+            Clip("Flare", Tween::ScaleX("", flare, seconds).With(Tween::Alpha("", 0.2f, seconds)).Eased(Ease::Linear)));
 }
 
 }  // namespace Ember::Game::UINS

@@ -21,7 +21,8 @@ std::string_view ItemFrame(const ItemData* item) {
 }
 
 void CareItem::Awake() {
-    UIExtention::AddListenler(bgImg, [this] { OnBgBtn(); }, ButtonSound::Nono);
+    UIExtention::AddListenler(
+        bgImg, [this] { OnBgBtn(); }, ButtonSound::Nono);
 }
 
 void CareItem::OnBgBtn() {
@@ -56,15 +57,23 @@ void CareItem::SetData(const EquipData& equipData, int number) {
 }
 
 Node CareItem::Layout() {
-    return Box().Size(size.x, size.y).Children({
-        Clickable(GoldCard().Fill()).Bind(FIELD(bgImg)).Children({
-            Text("", Style::heading.Sized(40)).Top(24).Height(56).FillWidth(26, 26).Bind(FIELD(titleTxt)),
-            Slot(180).Top(84).Bind(FIELD(frameImg)).Children({SlotIcon().Bind(FIELD(iconImg))}),
-            Text("", Style::label.Sized(48)).Top(236).Size(240, 64).Bind(FIELD(lvTxt)),
-            Text("", Style::body.Sized(36).Colored(Palette::cream)).Bottom(24).Height(78).FillWidth(22, 22).Bind(FIELD(desTxt)),
-            Badge("UI_NewMark").Hidden().Bind(FIELD(newTxt)),
-        }),
-    });
+    return Box()
+        .Size(size.x, size.y)
+        .Children({
+            Clickable(GoldCard().Fill())
+                .Bind(FIELD(bgImg))
+                .Children({
+                    Text("", Style::heading.Sized(40)).Top(24).Height(56).FillWidth(26, 26).Bind(FIELD(titleTxt)),
+                    Slot(180).Top(84).Bind(FIELD(frameImg)).Children({SlotIcon().Bind(FIELD(iconImg))}),
+                    Text("", Style::label.Sized(48)).Top(236).Size(240, 64).Bind(FIELD(lvTxt)),
+                    Text("", Style::body.Sized(36).Colored(Palette::cream))
+                        .Bottom(24)
+                        .Height(78)
+                        .FillWidth(22, 22)
+                        .Bind(FIELD(desTxt)),
+                    Badge("UI_NewMark").Hidden().Bind(FIELD(newTxt)),
+                }),
+        });
 }
 
 }  // namespace Ember::Game::UINS

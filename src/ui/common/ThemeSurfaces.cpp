@@ -109,8 +109,8 @@ Node Fountain(std::string_view icon, int count, Vec2 reach) {
                            .With(Tween::Scale("", {0, 1, 1, 1, 1, 0}, seconds))
                            .Eased(Ease::Linear)
                            .With(std::move(leap));
-        drops.push_back(
-            Icon(icon, random.NextFloat(44, 80)).Then(AutoClip(std::move(flight).After(random.NextFloat(0, 0.3f)).Loop())));
+        drops.push_back(Icon(icon, random.NextFloat(44, 80))
+                            .Then(AutoClip(std::move(flight).After(random.NextFloat(0, 0.3f)).Loop())));
     }
     return Box().Size(0, 0).Children(std::move(drops));
 }

@@ -8,7 +8,8 @@
 namespace Ember::Game::UINS {
 
 void ChestCardDesPanel::Awake() {
-    UIExtention::AddListenler(maskBtn, [this] { Close(); }, ButtonSound::Nono, false);
+    UIExtention::AddListenler(
+        maskBtn, [this] { Close(); }, ButtonSound::Nono, false);
 }
 
 void ChestCardDesPanel::SetData(const ItemData* itemData, bool isGold) {

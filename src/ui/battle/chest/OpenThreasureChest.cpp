@@ -62,9 +62,12 @@ void OpenThreasureChest::Awake() {
     chestImg->material = Material::Create(Shaders::glow);
     adBtn->OnWatched([this] { BoxUpLevel(false); });
     UIExtention::AddListenler(openBtn, [this] { OnOpenBtn(); });
-    UIExtention::AddListenler(doneBtn, [this] { OnDoneBtn(); }, ButtonSound::Complent);
+    UIExtention::AddListenler(
+        doneBtn, [this] { OnDoneBtn(); }, ButtonSound::Complent);
     for (const auto& card : carItemArray) {
-        card->onInspect = [](const ItemData* item, bool isGold) { BattleUIManager::instance->OpenChestCardDesPanel(item, isGold); };
+        card->onInspect = [](const ItemData* item, bool isGold) {
+            BattleUIManager::instance->OpenChestCardDesPanel(item, isGold);
+        };
     }
 }
 

@@ -46,7 +46,8 @@ Tween FlyOut(const std::string& card, const CardPlace& place) {
 
 Node OpenThreasureChest::Layout() {
     return Overlay({ClosedChest(), OpenedChest(), Title().Centre(0, 790).Bind(FIELD(titleTxt)),
-                    Solid(Palette::cream.WithAlpha(0)).Named("Flash").Fill()}, 0.86f)
+                    Solid(Palette::cream.WithAlpha(0)).Named("Flash").Fill()},
+                   0.86f)
         .Then(ChestClips())
         .Then(CardClips(ChestRank::Copper))
         .Then(CardClips(ChestRank::Silver))
@@ -54,31 +55,58 @@ Node OpenThreasureChest::Layout() {
 }
 
 Node OpenThreasureChest::ClosedChest() {
-    return Box().Fill().Bind(FIELD(closeGroup)).Children({
-        Box().Named("Halo").Centre(0, closedY).Children({Rays(1250).Bind(FIELD(raysImg)), Glow(900, Palette::cream.WithAlpha(0.5f))}),
-        Box().Named("Chest").Centre(0, closedY).Children({Icon("chests/bronze_closed", 600).Bind(FIELD(chestImg))}),
-        Text("", Style::title).Centre(0, -280).Size(900, 84).Bind(FIELD(desTxt)),
-        Box().Centre(0, buttonY).Then(AutoClip(Motion::PopIn())).Bind(FIELD(upgradeGroup)).Children({
-            BattleAdButton("Chest_Upgrade", BehaviourTrack::TreasureBox_UpgradBox, "ad_boxup_click").Size(620, 150).Bind(FIELD(adBtn)),
-            Caption("Chest_UpgradeGain", Style::label.Colored(Palette::teal)).Centre(0, -120).Width(900),
-            Text("", Style::label.Sized(50)).Centre(0, -190).Bind(FIELD(adTimeTxt)),
-        }),
-        GoldButton("Chest_Open").Centre(0, buttonY).Size(520, 150).Then(AutoClip(Motion::PopIn())).Bind(FIELD(openBtn)),
-    });
+    return Box()
+        .Fill()
+        .Bind(FIELD(closeGroup))
+        .Children({
+            Box()
+                .Named("Halo")
+                .Centre(0, closedY)
+                .Children({Rays(1250).Bind(FIELD(raysImg)), Glow(900, Palette::cream.WithAlpha(0.5f))}),
+            Box().Named("Chest").Centre(0, closedY).Children({Icon("chests/bronze_closed", 600).Bind(FIELD(chestImg))}),
+            Text("", Style::title).Centre(0, -280).Size(900, 84).Bind(FIELD(desTxt)),
+            Box()
+                .Centre(0, buttonY)
+                .Then(AutoClip(Motion::PopIn()))
+                .Bind(FIELD(upgradeGroup))
+                .Children({
+                    BattleAdButton("Chest_Upgrade", BehaviourTrack::TreasureBox_UpgradBox, "ad_boxup_click")
+                        .Size(620, 150)
+                        .Bind(FIELD(adBtn)),
+                    Caption("Chest_UpgradeGain", Style::label.Colored(Palette::teal)).Centre(0, -120).Width(900),
+                    Text("", Style::label.Sized(50)).Centre(0, -190).Bind(FIELD(adTimeTxt)),
+                }),
+            GoldButton("Chest_Open")
+                .Centre(0, buttonY)
+                .Size(520, 150)
+                .Then(AutoClip(Motion::PopIn()))
+                .Bind(FIELD(openBtn)),
+        });
 }
 
 Node OpenThreasureChest::OpenedChest() {
     std::vector<Node> cards(RewardCount(ChestRank::Gold), Make<CareItem>().Bind(FIELD(carItemArray)));
-    return Box().Fill().Bind(FIELD(openGroup)).Children({
-        Box().Named("Hoard").Centre(0, openedY).Children({
-            Rays(1500, Palette::gold.WithAlpha(0.7f)),
-            Glow(900),
-            Box().Named("Sparks").Hidden().Children({Fountain("icons/coin", 16, {520, 520}), Fountain("icons/star", 9, {460, 640})}),
-            Icon("chests/bronze_open", 470).Bind(FIELD(openChestImg)),
-        }),
-        Box().Centre(0, openedY).Children(std::move(cards)),
-        GoldButton("Chest_Take").Centre(0, -800).Size(520, 150).Then(AutoClip(Motion::PopIn())).Bind(FIELD(doneBtn)),
-    });
+    return Box()
+        .Fill()
+        .Bind(FIELD(openGroup))
+        .Children({
+            Box()
+                .Named("Hoard")
+                .Centre(0, openedY)
+                .Children({
+                    Rays(1500, Palette::gold.WithAlpha(0.7f)),
+                    Glow(900),
+                    Box().Named("Sparks").Hidden().Children(
+                        {Fountain("icons/coin", 16, {520, 520}), Fountain("icons/star", 9, {460, 640})}),
+                    Icon("chests/bronze_open", 470).Bind(FIELD(openChestImg)),
+                }),
+            Box().Centre(0, openedY).Children(std::move(cards)),
+            GoldButton("Chest_Take")
+                .Centre(0, -800)
+                .Size(520, 150)
+                .Then(AutoClip(Motion::PopIn()))
+                .Bind(FIELD(doneBtn)),
+        });
 }
 
 Node::Step OpenThreasureChest::ChestClips() {
@@ -90,7 +118,8 @@ Node::Step OpenThreasureChest::ChestClips() {
                                            .With(Tween::Fade("", {0, 1}, 0.2f))
                                            .With(Motion::PopIn("Halo", 0.2f))
                                            .Then([this] { TreasureShowTabAndAdEvent(); })))
-            .Then(Clip("Upgraded", Motion::Punch("Chest").With(Motion::PopIn("Halo")).With(Motion::Punch("desTxt")).With(flash())))
+            .Then(Clip("Upgraded",
+                       Motion::Punch("Chest").With(Motion::PopIn("Halo")).With(Motion::Punch("desTxt")).With(flash())))
             .Then(Clip("ShowTabTxt", Motion::Wiggle("chestImg")))
             .Then(Clip("OpenTreasure", Tween::Rotate("Chest", {0, 4, -5, 7, -8, 10, -11, 12, 0}, 0.55f)
                                            .With(Tween::Scale("Chest", 1.2f, 0.55f))
@@ -119,11 +148,11 @@ Node::Step OpenThreasureChest::CardClips(ChestRank rank) {
         close = std::move(close).With(Tween::Scale(card, 0, closeSeconds).Eased(Ease::InBack));
         ++i;
     }
-    const Node clips =
-        Node()
-            .Then(Clip(CardClip("ShowCard", rank), std::move(show).Then([this] { CardShowEnd(); })))
-            .Then(Clip(CardClip("KeepCard", rank), std::move(keep).Eased(Ease::InOutSine).Loop(Tween::forever, Tween::Repeat::Yoyo)))
-            .Then(Clip(CardClip("CloseCard", rank), std::move(close).Then([this] { CloseEvent(); })));
+    const Node clips = Node()
+                           .Then(Clip(CardClip("ShowCard", rank), std::move(show).Then([this] { CardShowEnd(); })))
+                           .Then(Clip(CardClip("KeepCard", rank),
+                                      std::move(keep).Eased(Ease::InOutSine).Loop(Tween::forever, Tween::Repeat::Yoyo)))
+                           .Then(Clip(CardClip("CloseCard", rank), std::move(close).Then([this] { CloseEvent(); })));
     return [clips](SceneObject& object) { clips.ApplyTo(object); };
 }
 

@@ -23,17 +23,22 @@ void ArrowItem::SetPos(Vec2 position, float angle) {
 }
 
 Node ArrowItem::Layout() {
-    return Box().Size(size, size).Children({
-        Box().Bind(FIELD(arrowImg)).Children({Icon("ui/arrow", 64).Centre(0, 66).Then(AutoClip(Motion::Bob("", 8)))}),
-        Icon("ui/circle", 108).Tint(Palette::ink),
-        Icon("ui/circle", 98).Tint(Palette::gold),
-        Icon("ui/circle", 88).Tint(Palette::plum),
-        Icon("chests/bronze_closed", 82),
-    });
+    return Box()
+        .Size(size, size)
+        .Children({
+            Box()
+                .Bind(FIELD(arrowImg))
+                .Children({Icon("ui/arrow", 64).Centre(0, 66).Then(AutoClip(Motion::Bob("", 8)))}),
+            Icon("ui/circle", 108).Tint(Palette::ink),
+            Icon("ui/circle", 98).Tint(Palette::gold),
+            Icon("ui/circle", 88).Tint(Palette::plum),
+            Icon("chests/bronze_closed", 82),
+        });
 }
 
 void ThreasureChestArrow::SetPos(std::span<const Vec3> targetPoses) {
-    if (arrowList.size() != targetPoses.size()) UIHelper::SetPool(arrowList, targetPoses.size(), Owner(), Make<ArrowItem>());
+    if (arrowList.size() != targetPoses.size())
+        UIHelper::SetPool(arrowList, targetPoses.size(), Owner(), Make<ArrowItem>());
     const Camera* camera = Camera::Main();
     if (!camera || targetPoses.empty()) return;
 

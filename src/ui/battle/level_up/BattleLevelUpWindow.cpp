@@ -113,7 +113,8 @@ void BattleLevelUpWindow::OnTarnwellRefreshBtn() {
 }
 
 void BattleLevelUpWindow::OnAdRefreshWatched() {
-    if (Spend(tarnwellAdIsRefreshAd)) SetupData(RandomItemTarnwell(Gameplay().GetAddItem(), HeroLuck(), itemCount), true);
+    if (Spend(tarnwellAdIsRefreshAd))
+        SetupData(RandomItemTarnwell(Gameplay().GetAddItem(), HeroLuck(), itemCount), true);
 }
 
 void BattleLevelUpWindow::OnSkipButtonClicked() {

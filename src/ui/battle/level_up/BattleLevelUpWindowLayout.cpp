@@ -11,10 +11,13 @@ using namespace Theme;
 
 Node BattleLevelUpWindow::Layout() {
     std::vector<Node> cards(maxOfferCards, Make<BattleUILevelUpSelectionNode>().Bind(FIELD(nodes)));
-    cards.push_back(Row(12).Height(70).Bind(FIELD(luckTip)).Children({
-        Icon("items/clover", 60),
-        Fitted(Caption("LevelUp_LuckTip", Style::small.Colored(Palette::lilac))),
-    }));
+    cards.push_back(Row(12)
+                        .Height(70)
+                        .Bind(FIELD(luckTip))
+                        .Children({
+                            Icon("items/clover", 60),
+                            Fitted(Caption("LevelUp_LuckTip", Style::small.Colored(Palette::lilac))),
+                        }));
 
     return Overlay({
         Rays(820, Palette::gold.WithAlpha(0.45f)).Centre(0, 750),
@@ -34,16 +37,21 @@ Node BattleLevelUpWindow::Controls() {
     return Box().Size(980, 380).Children({
         TextButton("LevelUp_Reroll", Face::teal, "icons/reroll").Centre(-side, buttonY).Bind(FIELD(refreshBtn)),
         BattleAdButton("LevelUp_Reroll", BehaviourTrack::LevelUp_RefreshBtn, "ad_skillrefresh_click", "RefreshShake")
-            .Centre(-side, buttonY).Bind(FIELD(adRefreshBtn)),
+            .Centre(-side, buttonY)
+            .Bind(FIELD(adRefreshBtn)),
         Text("", Style::small.Sized(36)).Centre(-side, noteY).Bind(FIELD(refreshCountTxt)),
         TextButton("LevelUp_Skip", Face::plum, "icons/skip").Centre(side, buttonY).Bind(FIELD(skipBtn)),
-        Row(8).Centre(side, noteY).Children({
-            Icon("icons/coin", 44),
-            Fitted(Text(fmt::format("+{}", goldNumber), Style::small.Sized(36).Colored(Palette::gold))),
-        }),
+        Row(8)
+            .Centre(side, noteY)
+            .Children({
+                Icon("icons/coin", 44),
+                Fitted(Text(fmt::format("+{}", goldNumber), Style::small.Sized(36).Colored(Palette::gold))),
+            }),
         BattleAdButton("LevelUp_TakeAll", BehaviourTrack::LevelUp_GetAllBtn, "ad_skillall_click", "GetAllShake")
             .With<Image>([](Image& face) { face.SetSprite(Face::gold); })
-            .Centre(0, -106).Size(560, 140).Bind(FIELD(getAllBtn)),
+            .Centre(0, -106)
+            .Size(560, 140)
+            .Bind(FIELD(getAllBtn)),
     });
 }
 

@@ -62,19 +62,32 @@ void BattleUILevelUpSelectionNode::SetISAfricaDimond(bool africaIsDimonds) {
 Node BattleUILevelUpSelectionNode::Layout() {
     constexpr float textLeft = 240;
     return Box().Size(980, 244).Children({
-        Clickable(Card().Fill()).Bind(FIELD(selectButton)).Bind(FIELD(bgImg)).Children({
-            Slot(180).Left(32).Bind(FIELD(frameImg)).Children({SlotIcon().Bind(FIELD(icon))}),
-            Text("", Style::heading.Left()).TopLeft(textLeft, 30).Size(400, 64).Bind(FIELD(nameText)),
-            Row(-2, Alignment::right).TopRight(36, 44).Size(300, 40).Bind(FIELD(starParent)),
-            Text("", Style::body.Sized(38).Left()).Fill(textLeft, 96, 36, 26).Bind(FIELD(descriptionText)),
-            Badge("UI_NewMark").Bind(FIELD(newMark)),
-            Icon("items/clover", 100).Pivot(0.5f, 0.5f).Centre(-446, 86).Then(AutoClip(Motion::Wiggle())).Bind(FIELD(luckImg)),
-            Icon("icons/advert", 72).BottomLeft(16, 12).Bind(FIELD(adImg)),
-            Box().BottomRight(0, 12).Size(160, 64).Bind(FIELD(dimondsObj)).Children({
-                Icon("icons/diamond", 56).Left(0),
-                Text(std::to_string(diamondPrice), Style::label.Left()).Fill(64, 0, 0, 0).Bind(FIELD(dimondsNumberTxt)),
+        Clickable(Card().Fill())
+            .Bind(FIELD(selectButton))
+            .Bind(FIELD(bgImg))
+            .Children({
+                Slot(180).Left(32).Bind(FIELD(frameImg)).Children({SlotIcon().Bind(FIELD(icon))}),
+                Text("", Style::heading.Left()).TopLeft(textLeft, 30).Size(400, 64).Bind(FIELD(nameText)),
+                Row(-2, Alignment::right).TopRight(36, 44).Size(300, 40).Bind(FIELD(starParent)),
+                Text("", Style::body.Sized(38).Left()).Fill(textLeft, 96, 36, 26).Bind(FIELD(descriptionText)),
+                Badge("UI_NewMark").Bind(FIELD(newMark)),
+                Icon("items/clover", 100)
+                    .Pivot(0.5f, 0.5f)
+                    .Centre(-446, 86)
+                    .Then(AutoClip(Motion::Wiggle()))
+                    .Bind(FIELD(luckImg)),
+                Icon("icons/advert", 72).BottomLeft(16, 12).Bind(FIELD(adImg)),
+                Box()
+                    .BottomRight(0, 12)
+                    .Size(160, 64)
+                    .Bind(FIELD(dimondsObj))
+                    .Children({
+                        Icon("icons/diamond", 56).Left(0),
+                        Text(std::to_string(diamondPrice), Style::label.Left())
+                            .Fill(64, 0, 0, 0)
+                            .Bind(FIELD(dimondsNumberTxt)),
+                    }),
             }),
-        }),
     });
 }
 

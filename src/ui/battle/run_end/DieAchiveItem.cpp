@@ -49,15 +49,19 @@ void DieAchiveItem::ShowUnlock(const std::string& line) {
 }
 
 Node DieAchiveItem::Layout() {
-    return GoldCard().Size(size.x, size.y).Children({
-        Rays(400).Centre(-300, -24),
-        Make<RewardIcon>(220.f).Centre(-300, -24).Bind(FIELD(icon)),
-        Column(4, Alignment::left).Fill(320, 90, 40, 40).Children({
-            Text("", Style::body.Sized(42).Left()).Size(560, 150).Bind(FIELD(desTxt)),
-            Text("", Style::heading.Sized(42).Left().Wrapped()).Size(560, 110).Bind(FIELD(unlockTxt)),
-        }),
-        Title().Top(-56).Bind(FIELD(titleTxt)),
-    });
+    return GoldCard()
+        .Size(size.x, size.y)
+        .Children({
+            Rays(400).Centre(-300, -24),
+            Make<RewardIcon>(220.f).Centre(-300, -24).Bind(FIELD(icon)),
+            Column(4, Alignment::left)
+                .Fill(320, 90, 40, 40)
+                .Children({
+                    Text("", Style::body.Sized(42).Left()).Size(560, 150).Bind(FIELD(desTxt)),
+                    Text("", Style::heading.Sized(42).Left().Wrapped()).Size(560, 110).Bind(FIELD(unlockTxt)),
+                }),
+            Title().Top(-56).Bind(FIELD(titleTxt)),
+        });
 }
 
 }  // namespace Ember::Game::UINS

@@ -38,7 +38,8 @@ RunRecord RecordOf(const BattleUIManager& display) {
 }  // namespace
 
 void PlayerDiePanel::Awake() {
-    UIExtention::AddListenler(bgBtn, [this] { OnBgBtn(); }, ButtonSound::ComfirmSmall, false);
+    UIExtention::AddListenler(
+        bgBtn, [this] { OnBgBtn(); }, ButtonSound::ComfirmSmall, false);
 }
 
 void PlayerDiePanel::Open(ShowType, bool isLast) {
@@ -74,7 +75,8 @@ void PlayerDiePanel::ShowHonours(const RunHonours& honours) {
     const size_t count = honours.achivementDatas.size() + honours.endlessRewards.size();
     auto card = UIHelper::SetPool(achivementItemLsit, count, *achivementParent, Make<DieAchiveItem>()).begin();
     for (const AchivementData* achievement : honours.achivementDatas) (*card++)->SetData(*achievement);
-    for (const auto* reward : honours.endlessRewards) (*card++)->SetData(*reward, static_cast<int>(TemporaryValue::CurrentWave) + 1);
+    for (const auto* reward : honours.endlessRewards)
+        (*card++)->SetData(*reward, static_cast<int>(TemporaryValue::CurrentWave) + 1);
 
     localIndex = count > 0 ? -1 : 0;
     achivementParent->localPosition.x = cardPitch;

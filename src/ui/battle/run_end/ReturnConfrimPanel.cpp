@@ -7,7 +7,8 @@ namespace Ember::Game::UINS {
 
 void ReturnConfrimPanel::Awake() {
     UIExtention::AddListenler(confirmBtn, [this] { OnConfirmBtn(); });
-    UIExtention::AddListenler(cancelBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        cancelBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
 }
 
 void ReturnConfrimPanel::OnConfirmBtn() {

@@ -36,8 +36,10 @@ void RewardItem::Multiply(int times) {
 
 void SettlementPanel::Awake() {
     doubleBtn->OnWatched([this] { OnBonusWatched(); });
-    UIExtention::AddListenler(doneBtn, [this] { OnDoneBtn(); }, ButtonSound::Complent);
-    UIExtention::AddListenler(achiveParentBtn, [this] { achiveParentBtn->SetActive(false); }, ButtonSound::CancalClose, false);
+    UIExtention::AddListenler(
+        doneBtn, [this] { OnDoneBtn(); }, ButtonSound::Complent);
+    UIExtention::AddListenler(
+        achiveParentBtn, [this] { achiveParentBtn->SetActive(false); }, ButtonSound::CancalClose, false);
 }
 
 void SettlementPanel::Open(ShowType, bool isLast) {
@@ -74,7 +76,9 @@ void SettlementPanel::ShowRole() {
     roleNameTxt->SetText(role->GetName());
     levelTxt->SetText(Strings::Get("UI_ArrivieLevel", run.lastLevel));
 
-    const auto show = [](WeaponSkillItem& slot, const ItemData* item) { item ? slot.SetData(*item, 0, true) : slot.SetEndNoData(); };
+    const auto show = [](WeaponSkillItem& slot, const ItemData* item) {
+        item ? slot.SetData(*item, 0, true) : slot.SetEndNoData();
+    };
     show(*suitArray[0], run.talent ? run.talent->weapon : nullptr);
     show(*suitArray[1], run.talent ? run.talent->passiveSkill : nullptr);
 }
@@ -89,7 +93,8 @@ void SettlementPanel::ShowPowerUps() {
     RecordList<PropertyData> bought = GameData().GetAllPropertyDatas(false);
     std::erase_if(bought, [&](const PropertyData* stat) { return levels.GetOr(stat->ID()) == 0; });
 
-    UIHelper::SetPool(attributeList, std::max<size_t>(bought.size(), 1), *attributeParent, Make<WeaponSkillItem>(slotSize));
+    UIHelper::SetPool(attributeList, std::max<size_t>(bought.size(), 1), *attributeParent,
+                      Make<WeaponSkillItem>(slotSize));
     if (bought.empty()) attributeList[0]->SetEndNoData();
     for (size_t i = 0; i < bought.size(); ++i) attributeList[i]->SetData(*bought[i], levels.at(bought[i]->ID()));
 }

@@ -15,32 +15,49 @@ constexpr float slotGap = 22;
 
 Node RewardItem::Layout() {
     constexpr float size = 136;
-    return Box().Size(size, size).Children({
-        Make<RewardIcon>(size).Bind(FIELD(icon)),
-        Badge().Size(84, 54).Centre(38, 66).Then(AutoClip(Motion::PopIn())).Bind(FIELD(doubleImg)).Bind(FIELD(timesTxt)),
-    });
+    return Box()
+        .Size(size, size)
+        .Children({
+            Make<RewardIcon>(size).Bind(FIELD(icon)),
+            Badge()
+                .Size(84, 54)
+                .Centre(38, 66)
+                .Then(AutoClip(Motion::PopIn()))
+                .Bind(FIELD(doubleImg))
+                .Bind(FIELD(timesTxt)),
+        });
 }
 
 Node SettlementPanel::Layout() {
     std::vector<Node> takings(rewardLines, Make<RewardItem>().Bind(FIELD(rewardItems)));
-    return Overlay({
-        Plate().Centre(0, 60).Size(1000, 1560).Then(AutoClip(Motion::RiseIn())).Children({
-            Box().Fill(48, 104, 48, 48).Children({
-                Summary().Top(0).Height(240).FillWidth(),
-                Rider().Top(256).Height(170).FillWidth(),
-                Loadout().Fill(0, 442, 0, 240),
-                SectionHeading("Settlement_Rewards").Bottom(162).FillWidth(),
-                Row(14).Bottom(12).Children(std::move(takings)),
+    return Overlay(
+        {
+            Plate()
+                .Centre(0, 60)
+                .Size(1000, 1560)
+                .Then(AutoClip(Motion::RiseIn()))
+                .Children({
+                    Box()
+                        .Fill(48, 104, 48, 48)
+                        .Children({
+                            Summary().Top(0).Height(240).FillWidth(),
+                            Rider().Top(256).Height(170).FillWidth(),
+                            Loadout().Fill(0, 442, 0, 240),
+                            SectionHeading("Settlement_Rewards").Bottom(162).FillWidth(),
+                            Row(14).Bottom(12).Children(std::move(takings)),
+                        }),
+                    Title("Settlement_Title").Top(-56),
+                }),
+            Row(32).Centre(0, -830).Children({
+                BattleAdButton("Settlement_Double", BehaviourTrack::CombatStatistics_DoubleBtn, "ad_doublereward_click",
+                               "DoubleBtnShake")
+                    .Size(484, 140)
+                    .Bind(FIELD(doubleBtn)),
+                GoldButton("Settlement_Done").Size(484, 140).Bind(FIELD(doneBtn)),
             }),
-            Title("Settlement_Title").Top(-56),
-        }),
-        Row(32).Centre(0, -830).Children({
-            BattleAdButton("Settlement_Double", BehaviourTrack::CombatStatistics_DoubleBtn, "ad_doublereward_click", "DoubleBtnShake")
-                .Size(484, 140).Bind(FIELD(doubleBtn)),
-            GoldButton("Settlement_Done").Size(484, 140).Bind(FIELD(doneBtn)),
-        }),
-        BonusAchievements(),
-    }, 0.86f);
+            BonusAchievements(),
+        },
+        0.86f);
 }
 
 Node SettlementPanel::Summary() {
@@ -66,25 +83,34 @@ Node SettlementPanel::Rider() {
 }
 
 Node SettlementPanel::Loadout() {
-    const auto heading = [](std::string key) { return Caption(std::move(key), Style::small.Sized(36).Colored(Palette::lilac)).Size(780, 72); };
+    const auto heading = [](std::string key) {
+        return Caption(std::move(key), Style::small.Sized(36).Colored(Palette::lilac)).Size(780, 72);
+    };
     return Inset().Children({
-        Scroller(Padded(Column(8), 0, 16).Children({
-            heading("Settlement_Weapons"),
-            Make<ItemRow>(slotSize, slotGap).Bind(FIELD(weaponList)),
-            heading("Settlement_Skills"),
-            Make<ItemRow>(slotSize, slotGap).Bind(FIELD(skillList)),
-            heading("Settlement_PowerUps"),
-            Grid(ItemRow::slotsInLine, Vec2(slotSize), Vec2(slotGap)).Bind(FIELD(attributeParent)),
-        })).Fill(12).Children({ScrollThumb()}),
+        Scroller(Padded(Column(8), 0, 16)
+                     .Children({
+                         heading("Settlement_Weapons"),
+                         Make<ItemRow>(slotSize, slotGap).Bind(FIELD(weaponList)),
+                         heading("Settlement_Skills"),
+                         Make<ItemRow>(slotSize, slotGap).Bind(FIELD(skillList)),
+                         heading("Settlement_PowerUps"),
+                         Grid(ItemRow::slotsInLine, Vec2(slotSize), Vec2(slotGap)).Bind(FIELD(attributeParent)),
+                     }))
+            .Fill(12)
+            .Children({ScrollThumb()}),
     });
 }
 
 Node SettlementPanel::BonusAchievements() {
-    return TapArea().Hidden().Then(AutoClip(Tween::Fade("", {0, 1}, 0.25f).After(0.7f))).Bind(FIELD(achiveParentBtn)).Children({
-        Solid(Palette::night.WithAlpha(0.85f)).Fill(),
-        Column(80).Bind(FIELD(achiveParent)),
-        Caption("UI_ClickNext").Centre(0, -830).Width(960).Then(AutoClip(Motion::Blink())),
-    });
+    return TapArea()
+        .Hidden()
+        .Then(AutoClip(Tween::Fade("", {0, 1}, 0.25f).After(0.7f)))
+        .Bind(FIELD(achiveParentBtn))
+        .Children({
+            Solid(Palette::night.WithAlpha(0.85f)).Fill(),
+            Column(80).Bind(FIELD(achiveParent)),
+            Caption("UI_ClickNext").Centre(0, -830).Width(960).Then(AutoClip(Motion::Blink())),
+        });
 }
 
 }  // namespace Ember::Game::UINS
