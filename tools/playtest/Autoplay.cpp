@@ -62,14 +62,12 @@ void AnswerWindow(Driver& driver) {
     std::ranges::any_of(waysOn, [&driver](std::string_view button) { return TryTap(driver, button); });
 }
 
-}  // namespace
-
-void Autoplay(Driver& driver, float seconds, std::string_view goal) {
+void Play(Driver& driver, float seconds, std::string_view goal, FunctionRef<Vec2(Vec2 heading)> steer) {
     Vec2 heading{0};
     float heldUp = 0;
     while (seconds > 0 && !HasRunEnded() && !IsInSight(goal)) {
         if (IsRiding()) {
-            heading = ChooseHeading(FieldView::Of(*World::Default()), heading);
+            heading = steer(heading);
             Input::Steer(heading);
             seconds -= secondsPerGlance;
             heldUp = 0;
@@ -82,6 +80,16 @@ void Autoplay(Driver& driver, float seconds, std::string_view goal) {
     }
     Input::Steer(Vec2(0));
     if (!goal.empty() && !IsInSight(goal)) throw Failure("{} was not shown", goal);
+}
+
+}  // namespace
+
+void Autoplay(Driver& driver, float seconds, std::string_view goal) {
+    Play(driver, seconds, goal, [](Vec2 heading) { return ChooseHeading(FieldView::Of(*World::Default()), heading); });
+}
+
+void StandStill(Driver& driver, float seconds) {
+    Play(driver, seconds, {}, [](Vec2) { return Vec2(0); });
 }
 
 }  // namespace Ember::Playtest

@@ -11,4 +11,7 @@ class Driver;
 /// With a `goal` it returns as soon as that widget is shown, and fails if that never happens.
 void Autoplay(Driver& driver, float seconds, std::string_view goal = {});
 
+/// The same, by a player who never touches the joystick.
+void StandStill(Driver& driver, float seconds);
+
 }  // namespace Ember::Playtest

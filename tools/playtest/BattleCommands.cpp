@@ -6,19 +6,26 @@
 #include "battle/enemies/EnemyComponents.h"
 #include "battle/hero/HeroComponents.h"
 #include "battle/run/GameplaySystem.h"
+#include "core/common/SceneKeys.h"
+#include "core/data/GameDataSystem.h"
 #include "core/data/ItemData.h"
+#include "core/save/SaveManager.h"
 #include "engine/ecs/Transforms.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/RunSetUp.h"
+#include "progression/Stages.h"
+#include "ui/battle/BattleUIManager.h"
+#include "ui/launch/ChangeLoadingPanel.h"
 #include "weapons/execution/WeaponCommands.h"
 #include "weapons/targets/TargetComponents.h"
 
 namespace Ember::Playtest {
 namespace {
 
+using namespace Game::UINS;
 using namespace Velkor::DOTSWeaponSystem;
 using Json = nlohmann::ordered_json;
 
@@ -51,6 +58,7 @@ Json State() {
     const auto* level = world.TryReadSingleton<GamePlayExpLevelData>();
     const auto* gold = world.TryReadSingleton<GamePlayGetGoldData>();
     const auto* health = world.TryReadSingleton<PlayerHpComponent>();
+    const auto& display = BattleUIManager::instance;
     return {
         {"scene", Scenes::ActiveAddress()},
         {"time", run ? std::round(run->currentGameTime * 100) / 100 : 0},
@@ -63,6 +71,7 @@ Json State() {
         {"entities", world.EntityCount()},
         {"fireCommands", EntityQuery(QueryFilter(world).With<WeaponFireCommand>()).Count()},
         {"pauseCount", world.GetSystem<GameplaySystem>().PauseCount()},
+        {"won", display && !display->isFail},
         {"checksum", Checksum(world)},
     };
 }
@@ -80,6 +89,30 @@ void ExpectState(Driver&, Arguments& arguments) {
     if (!holds) throw Failure("it is {}", actual.dump());
 }
 
+/// From the hall, whether or not the map is unlocked: "battle swamp", or "battle endless 10" for that level.
+void EnterBattle(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const auto wave = static_cast<uint32_t>(arguments.IsEmpty() ? 0 : std::max(arguments.Number() - 1, 0.f));
+    if (Scenes::ActiveAddress() != SceneKeys::hall) throw Failure("the hall is not open");
+    const auto& maps = Game::GameData().GetAllMapDatas();
+    const auto map = std::ranges::find(maps, name, &Game::MapData::name);
+    if (map == maps.end()) throw Failure("there is no map {}", name);
+
+    Stages::PrepareRun(**map, wave);
+    ChangeLoadingPanel::Instance->OpenPanel([] { Scenes::LoadAsync(SceneKeys::battle); });
+    driver.RunFrames();
+}
+
+/// Gives that share, from 0 to 1, of every power-up's levels, rounded down.
+void SetPowerUps(Driver&, Arguments& arguments) {
+    const float share = std::clamp(arguments.Number(), 0.f, 1.f);
+    if (Scenes::ActiveAddress() != SceneKeys::hall) throw Failure("the hall is not open");
+    for (const Game::PropertyData* powerUp : Game::GameData().GetAllPropertyInUp()) {
+        Game::SaveNS::PlayerData().unlockedPropertys[static_cast<int>(powerUp->propertyType)] =
+            static_cast<uint8_t>(share * static_cast<float>(powerUp->maxLevel));
+    }
+}
+
 }  // namespace
 
 void AddBattleCommands(CommandTable& commands) {
@@ -87,6 +120,9 @@ void AddBattleCommands(CommandTable& commands) {
         const float seconds = arguments.Number();
         Autoplay(driver, seconds, arguments.IsEmpty() ? "" : arguments.Word());
     };
+    commands["stand"] = [](Driver& driver, Arguments& arguments) { StandStill(driver, arguments.Number()); };
+    commands["battle"] = EnterBattle;
+    commands["set power-ups"] = SetPowerUps;
     commands["print state"] = [](Driver& driver, Arguments&) { driver.Output() << State() << std::endl; };
     commands["expect state"] = ExpectState;
     commands["set run"] = SetRun;
