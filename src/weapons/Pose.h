@@ -15,6 +15,9 @@ struct Pose {
     Vec3 Forward() const { return rotation * Axis::forward; }
 };
 
+/// The rotation whose forward axis points along `direction` with its top up; `fallback` when there is no direction.
+Quat LookRotation(const Vec3& direction, const Quat& fallback);
+
 /// Both give nothing for an entity that has no place in the world, the null entity and destroyed ones included.
 inline std::optional<Pose> PoseOf(const EntityManager& entities, Entity entity) {
     const auto* transform = entities.TryRead<LocalToWorld>(entity);

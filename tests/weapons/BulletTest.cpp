@@ -62,6 +62,22 @@ TEST_F(WeaponBulletTest, StraightUpOrDownFliesOnThatWay) {
     }
 }
 
+TEST_F(WeaponBulletTest, ItWaitsWhileTimeStandsStill) {
+    Arm(R"("life": 5, "speed": 6, "pierce": 1)");
+    const Entity bullet = Launch(1);
+    AddTarget(Where(bullet));
+    Step(5, 0);
+    EXPECT_TRUE(world->Exists(bullet));
+    EXPECT_TRUE(records.empty());
+}
+
+TEST(BulletFlightTest, AWobbleTurnsBackHoweverUnevenTheFrames) {
+    BulletMoveNoiseComponent noise{.offset = {0, 2, 0}, .noiseSpeed = 1};
+    EXPECT_EQ(BulletFlight::Wobble(noise, 2.5f), Vec3(0, -2, 0));
+    for (int frame = 0; frame < 8; ++frame) BulletFlight::Wobble(noise, 0.125f);
+    EXPECT_EQ(BulletFlight::Wobble(noise, 0), Vec3(0, 1, 0));
+}
+
 TEST_F(WeaponBulletTest, WithinReachItSnapsOntoItsTargetAndEnds) {
     Arm(R"("life": 5, "speed": 1, "reach": 0.5, "collides": false)", R"("range": 3)");
     const Entity target = AddTarget({0, 0.4f});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ecs_support/HybridConvertToEntity.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/math/Random.h"
 #include "weapons/DOTSWeaponSystemAccess.h"
 #include "weapons/WeaponRange.h"
@@ -137,6 +138,34 @@ TEST_F(WeaponExecutionTest, ASearchStartsAtTheOverrideAndNeedsAProvider) {
     Fire(sweep, {.overrideTargetQueryTransform = target});
     Step();
     EXPECT_EQ(Hp(target), 90);
+}
+
+TEST_F(WeaponExecutionTest, DepthCountsOnlyInAWorldThatIsNotFlat) {
+    const Entity near = AddTarget({}), deep = AddTarget({});
+    world->Set(near, Translation{{1, 0, -2}});
+    world->Set(deep, Translation{{1, 0, 3.5f}});
+    for (const bool isFlat : {true, false}) {
+        flat = isFlat;
+        Fire(sweep);
+        Step();
+    }
+    EXPECT_EQ(Hp(near), 80);
+    EXPECT_EQ(Hp(deep), 90);
+}
+
+TEST_F(WeaponExecutionTest, ATemplateGivesATargetItsShieldDefenceAndCooldown) {
+    ObjectTemplate::RegisterComponents<DOTSTargetObject, DOTSCore::HybridConvertToEntity>();
+    ObjectTemplate::Define("crate", R"({"components": {"HybridConvertToEntity": {}, "DOTSTargetObject": {
+        "hp": 100, "shield": 5, "hasDamageCd": true,
+        "defences": [{"elementIndex": 0, "defence": 0.5}, {"elementIndex": 3, "defence": 1}]}}})");
+    const SceneObject& object = ObjectTemplate::Load("crate")->Instantiate();
+    Step();
+    const Entity crate = object.Get<DOTSCore::HybridConvertToEntity>()->Entity();
+    for (int frame = 0; frame < 2; ++frame) {
+        Hit(strike, crate);
+        Step();
+    }
+    EXPECT_NEAR(Hp(crate), 100 - (20.02 - 5), 1e-4);
 }
 
 TEST_F(WeaponExecutionTest, EachTargetDiesItsOwnWay) {

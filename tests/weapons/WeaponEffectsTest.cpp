@@ -193,6 +193,24 @@ TEST_F(WeaponEffectsTest, AReloadIsAnnouncedOnceAndACutRefillsAnIdleMagazineSile
     EXPECT_EQ(weapon.maxBullet, 2);
 }
 
+TEST_F(WeaponEffectsTest, AShotFlashesItsMuzzleAndIsAnnouncedOnceEvenIfAListenerThrows) {
+    DOTSWeaponObject& weapon = MakeWeapon(pistol);
+    const auto sparksAfterAShot = [&](std::string_view muzzle) {
+        ChangeDOTSWeaponGunPointFireParticle(weapon, muzzle);
+        RunSeconds(0.6f);
+        weapon.FireOnce();
+        RunFrames(2);
+        size_t sparks = 0;
+        weapon.Owner().ForEachInChildren<ParticleSystem>([&](ParticleSystem& one) { sparks += one.Particles().size(); });
+        return sparks;
+    };
+    EXPECT_GT(sparksAfterAShot("effects/muzzle_flash"), 0u);
+    RegisterWeaponFireEvent(weapon, listener, [](float) { throw std::runtime_error("listener"); });
+    EXPECT_EQ(sparksAfterAShot(""), 0u);
+    EXPECT_EQ(recoils.size(), 2u);
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
 // The aim cross
 
 TEST_F(WeaponEffectsTest, TheCrossSpreadsWithItsWeaponAndFlashesForItsOwnersHits) {

@@ -79,7 +79,7 @@ void WeaponRange::Step(int frames, float seconds) {
 void WeaponRange::MapTargets() {
     map.Clear();
     for (const Entity target : All<SpatialHashmapTargetLayer>()) {
-        const Int3 cell = CellOf(Where(target), GetCellSize(), true);
+        const Int3 cell = CellOf(Where(target), GetCellSize(), flat);
         const int reach = target == giant ? 1 : 0;
         for (int x = -reach; x <= reach; ++x) {
             for (int y = -reach; y <= reach; ++y) map.Add(CellKey(cell + Int3(x, y, 0)), target);

@@ -53,10 +53,11 @@ protected:
 
     float GetCellSize() const override { return 1; }
     float GetMaxCellRange() const override { return 12; }
-    bool IsXYAxis2D() const override { return true; }
+    bool IsXYAxis2D() const override { return flat; }
     const SpatialHashmap& GetSpatialHashmap() const override { return map; }
 
     World* world = nullptr;
+    bool flat = true;
     Entity giant;  ///< A target that is listed under the cells around its own as well.
     std::vector<DOTSWeaponDamageRecord> records;
 

@@ -73,8 +73,8 @@ void DOTSWeaponAimCrossHybridWriteBackSystem::OnUpdate() {
         if (!cross) return;
         if (cross->hitTag) ShowFlash(*cross->hitTag, flash);
         if (cross->centerPoint) cross->centerPoint->SetEnabled(status.predictHitSomething);
-        for (int i = 0; const AimCrossPart& part : cross->animations) {
-            part.rectTransform->anchoredPosition = places[i++].currentPosition;
+        for (int i = 0; i < places.Length(); ++i) {
+            if (const auto& part = cross->animations.at(i).rectTransform) part->anchoredPosition = places[i].currentPosition;
         }
     });
 }

@@ -1,20 +1,9 @@
 #include "weapons/aim/DOTSWeaponAimCrossUI.h"
 
-#include "ecs_support/HybridConvertToEntity.h"
 #include "weapons/DOTSWeaponSystemAccess.h"
 #include "weapons/aim/AimCrossComponents.h"
 
 namespace Ember::Velkor::DOTSWeaponSystem {
-namespace {
-
-/// The null entity unless the component's object has one in the default world.
-Entity LivingEntityOf(const Component& component) {
-    const auto* hybrid = component.Owner().Get<DOTSCore::HybridConvertToEntity>();
-    const World* world = World::Default();
-    return hybrid && world && world->IsAlive(hybrid->Entity()) ? hybrid->Entity() : Entity{};
-}
-
-}  // namespace
 
 void DOTSWeaponAimCrossUI::Bind(const DOTSWeaponObject& weapon) const {
     DOTSWeaponSystemAccess::BindDOTSWeaponToAimCross(weapon, *this);
@@ -35,17 +24,6 @@ void DOTSWeaponAimCrossUI::Convert(Entity entity, World& world, Conversion&) {
     }
     world.Add(entity, std::move(ranges));
     world.Add(entity, std::move(places));
-}
-
-void DOTSWeaponSystemAccess::BindDOTSWeaponToAimCross(const DOTSWeaponObject& weapon,
-                                                      const DOTSWeaponAimCrossUI& aimCross) {
-    const DOTSWeaponAimCrossLinkCommand link{LivingEntityOf(weapon), LivingEntityOf(aimCross), true};
-    if (link.weaponEntity && link.aimCrossEntity) World::Default()->Create(link);
-}
-
-void DOTSWeaponSystemAccess::UnbindDOTSWeaponFromAimCross(const DOTSWeaponAimCrossUI& aimCross) {
-    const DOTSWeaponAimCrossLinkCommand unlink{{}, LivingEntityOf(aimCross), false};
-    if (unlink.aimCrossEntity) World::Default()->Create(unlink);
 }
 
 }  // namespace Ember::Velkor::DOTSWeaponSystem

@@ -33,14 +33,6 @@ Quat PathOrientation(const Vec3& toTarget) {
 
 }  // namespace
 
-Quat LookRotation(const Vec3& direction, const Quat& fallback) {
-    const Vec3 forward = NormalizeSafe(direction);
-    if (forward == Vec3(0)) return fallback;
-    // Straight up and down count as the ends of the right half of the screen.
-    const Vec3 right = NormalizeSafe(glm::cross(Axis::up, forward), -Axis::forward);
-    return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
-}
-
 void BulletFlight::Steer(BulletMoveTargetPositionComponent& step, const BulletBasicMoveComponent& move,
                          const Pose& pose, const std::optional<Vec3>& aim, float dt) {
     step.ignoreExplosionDistance = aim && LengthSquared(*aim - pose.position) > move.reachRange;
@@ -78,7 +70,8 @@ void BulletFlight::FollowPath(BulletMoveTargetPositionComponent& step, const Bul
 Vec3 BulletFlight::Wobble(BulletMoveNoiseComponent& noise, float dt) {
     const Vec3 offset = noise.offset * noise.noise;
     noise.noise += noise.noiseSpeed * dt;
-    if (std::abs(noise.noise) >= 1) noise.noiseSpeed = -noise.noiseSpeed;
+    // Always inwards: after a long frame, a short one may still end beyond the turning point.
+    if (std::abs(noise.noise) >= 1) noise.noiseSpeed = std::copysign(noise.noiseSpeed, -noise.noise);
     return offset;
 }
 

@@ -5,9 +5,6 @@
 
 namespace Ember::Velkor::DOTSWeaponSystem {
 
-/// The rotation whose forward axis points along `direction` with its top up; `fallback` when there is no direction.
-Quat LookRotation(const Vec3& direction, const Quat& fallback);
-
 /// Where a bullet goes next. Each writes that into `step` and leaves the bullet where it is.
 namespace BulletFlight {
 

@@ -34,6 +34,8 @@ void FindOverlaps(const EntityManager& entities, const TargetGrid& grid, const V
 
 void DOTSWeaponBulletMovementSystem::OnUpdate(const WeaponSystemDataCollection& data) {
     const float dt = Time().deltaTime;
+    // With time stopped, as under an advert, a step of no length would count as an arrival.
+    if (dt == 0) return;
     HandleTargetPositionOfBasicMovement(dt);
     HandleTargetPositionOfSpecialPathMovement(dt);
     if (spatialHashmapProvider) HandleSpatialCollision(data);

@@ -4,6 +4,9 @@
 
 namespace Ember::Velkor::DOTSWeaponSystem {
 
+/// Its square is the smallest pool.
+constexpr int minTextureWidth = 4;
+
 static_assert(IndexPool16::errorIndex == TrailHost::noSlot);
 
 void DOTSVFXTrail::Flush() {
@@ -18,7 +21,7 @@ void DOTSVFXTrail::Load(const DataNode& settings) {
     settings.Read("positionIndexProperty", positionIndexProperty);
     settings.Read("positionCountSquareRootProperty", positionCountSquareRootProperty);
     settings.Read("eventNameProperty", eventNameProperty);
-    if (capacitySquareRoot < 4) settings.Fail("the texture must be at least 4 pixels wide");
+    if (capacitySquareRoot < minTextureWidth) settings.Fail("the texture must be at least 4 pixels wide");
 }
 
 void DOTSVFXTrail::Awake() {

@@ -4,8 +4,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/render/world/Camera.h"
-#include "weapons/DOTSWeaponSystemAccess.h"
-#include "weapons/bullets/BulletFlight.h"
+#include "weapons/Pose.h"
 
 namespace Ember::Velkor::DOTSWeaponSystem {
 namespace {
@@ -94,19 +93,6 @@ void DOTSWeaponBattleRecordTextHybridSystem::Show(WorldLabel& label, const Runni
     label.Text().SetNumber(SaturatedInt(text.value));
     label.Text().color = text.colorID < colorArray.size() ? colorArray[text.colorID] : Colors::white;
     label.SetActive(true);
-}
-
-void DOTSWeaponSystemAccess::SetBattleTextColor(World& world, std::span<const Color> colors) {
-    world.GetSystem<DOTSWeaponBattleRecordTextHybridSystem>().colorArray.assign(colors.begin(), colors.end());
-}
-
-void DOTSWeaponSystemAccess::SetBattleTextFilter(World& world, std::span<const DOTSWeaponBattleTextRule> rules) {
-    auto& colorRules = world.GetSystem<DOTSWeaponBattleRecordTextSystem>().colorRules;
-    for (const auto& rule : rules) colorRules[{rule.attackerLayer, rule.receiverLayer}] = rule.colorID;
-}
-
-void DOTSWeaponSystemAccess::SetBattleTextDemoUse(World& world, bool demoUse) {
-    world.GetSystem<DOTSWeaponBattleRecordTextSystem>().demoUsage = demoUse;
 }
 
 }  // namespace Ember::Velkor::DOTSWeaponSystem
