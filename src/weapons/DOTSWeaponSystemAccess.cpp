@@ -61,8 +61,7 @@ void UnregisterWeaponFireEvent(Handle<DOTSWeaponObject> weapon, const Object& su
     if (weapon) weapon->onWeaponFired.Disconnect(subscriber);
 }
 
-void BindDOTSWeaponToAimCross(const DOTSWeaponObject& weapon,
-                                                      const DOTSWeaponAimCrossUI& aimCross) {
+void BindDOTSWeaponToAimCross(const DOTSWeaponObject& weapon, const DOTSWeaponAimCrossUI& aimCross) {
     const DOTSWeaponAimCrossLinkCommand link{LiveEntityOf(weapon), LiveEntityOf(aimCross), true};
     if (link.weaponEntity && link.aimCrossEntity) World::Default()->Create(link);
 }
@@ -83,8 +82,7 @@ void CreateCustomBattleRecord(CommandWriter commands, Entity owner, Entity targe
                                                {.caster = owner, .target = target, .elementMask = elementMask});
 }
 
-void RegisterBattleDamageRecordCallback(World& world, const Object& subscriber,
-                                                                DamageRecordCallback callback) {
+void RegisterBattleDamageRecordCallback(World& world, const Object& subscriber, DamageRecordCallback callback) {
     auto* flush = world.FindSystem<DOTSWeaponBattleRecordFlushSystem>();
     if (!flush) return;
     if (!flush->damageRecordCallback) flush->damageRecordCallback.emplace();

@@ -201,7 +201,8 @@ TEST_F(WeaponEffectsTest, AShotFlashesItsMuzzleAndIsAnnouncedOnceEvenIfAListener
         weapon.FireOnce();
         RunFrames(2);
         size_t sparks = 0;
-        weapon.Owner().ForEachInChildren<ParticleSystem>([&](ParticleSystem& one) { sparks += one.Particles().size(); });
+        weapon.Owner().ForEachInChildren<ParticleSystem>(
+            [&](ParticleSystem& one) { sparks += one.Particles().size(); });
         return sparks;
     };
     EXPECT_GT(sparksAfterAShot("effects/muzzle_flash"), 0u);

@@ -63,10 +63,11 @@ TEST_F(WeaponPictureTest, BothKindsOfTrailAreDrawnAlongEveryPath) {
         "ParticleSystem": {"trail": {"lifetime": 0.5, "colorOverLength": ["#ffb040", "#ff4020"]}}}})");
     Make(R"({"extends": "trails/graph_host", "components": {"DOTSVFXTrail": {"vfxIndex": 1},
         "VisualEffect": {"trail": {"lifetime": 0.5, "colorOverLength": ["#80e0ff", "#4060ff"]}}}})");
-    ObjectTemplate::Define("test/particle", R"({"components": {"DOTSBulletObject": {},
-        "DOTSSimpleRenderer": {"sprite": "bullets/crossbow"}, "DOTSBulletParticleTrailPoint": {"trailID": 1}}})");
-    ObjectTemplate::Define("test/graph", R"({"components": {"DOTSBulletObject": {},
-        "DOTSSimpleRenderer": {"sprite": "bullets/crossbow"}},
+    ObjectTemplate::Define("test/bolt", R"({"extends": "bullets/base",
+        "children": {"Picture": {"components": {"DOTSSimpleRenderer": {"sprite": "bullets/crossbow"}}}}})");
+    ObjectTemplate::Define("test/particle", R"({"extends": "test/bolt",
+        "components": {"DOTSBulletParticleTrailPoint": {"trailID": 1}}})");
+    ObjectTemplate::Define("test/graph", R"({"extends": "test/bolt",
         "children": {"Trail": {"components": {"DOTSBulletVFXTrailPoint": {"trailID": 1, "maxTrailTime": 5}}}}})");
     const std::pair<const char*, Vec3> muzzles[] = {{"test/particle", {-2, 4, 0}}, {"test/graph", {-2, -5, 0}}};
     for (const auto& [address, muzzle] : muzzles) DOTSPrefabAccess::LoadDOTSPrefab(world, address);
@@ -91,10 +92,12 @@ TEST_F(WeaponPictureTest, BothKindsOfTrailAreDrawnAlongEveryPath) {
         const SkillData& skill =
             Publish(fmt::format(R"("bullet": {{"template": "unused", "life": 5, {} }})", one.flight));
         for (const auto& [address, muzzle] : muzzles) {
-            const Entity target = one.target ? world.Create(Translation{muzzle + *one.target}, LocalToWorld{}) : Entity{};
+            const Entity target =
+                one.target ? world.Create(Translation{muzzle + *one.target}, LocalToWorld{}) : Entity{};
             DOTSWeaponSystemShares::InstantiateBullet(world, world.beginInitialization.CreateCommandBuffer(),
-                                                      DOTSPrefabAccess::GetDOTSPrefabMapping(world).Find(address), skill,
-                                                      {muzzle, LookRotation(Axis::right, noRotation)}, {}, target);
+                                                      DOTSPrefabAccess::GetDOTSPrefabMapping(world).Find(address),
+                                                      skill, {muzzle, LookRotation(Axis::right, noRotation)}, {},
+                                                      target);
         }
         RunFrames(22);
         std::vector<Vec3> passed;
@@ -113,11 +116,25 @@ TEST_F(WeaponPictureTest, BothKindsOfTrailAreDrawnAlongEveryPath) {
 TEST_F(WeaponPictureTest, AnEffectIsDrawnWhereItIsPlayed) {
     const Vec3 place(2, 3, 0);
     const SkillData& skill = Publish(R"("effect": "effects/explosion")");
-    DOTSWeaponSystemShares::CreateParticlePlayCommand(world.endSimulation.CreateCommandBuffer(), skill.particleID, {place});
+    DOTSWeaponSystemShares::CreateParticlePlayCommand(world.endSimulation.CreateCommandBuffer(), skill.particleID,
+                                                      {place});
     RunFrames(8);
     TakePicture("effect");
     EXPECT_TRUE(IsLit(place));
     EXPECT_FALSE(IsLit(-place));
+}
+
+TEST_F(WeaponPictureTest, ARecordTextShowsAndLeavesNothingBehind) {
+    Make(R"({"extends": "effects/record_text"})");
+    RunFrames(2);
+    const Bitmap empty = Renderer::Capture();
+    DOTSWeaponSystemAccess::CreateCustomBattleRecord(world.endSimulation.CreateCommandBuffer(), {}, {}, {1, 1, 0},
+                                                     -1234, 1);
+    RunFrames(12);
+    TakePicture("record_text");
+    EXPECT_FALSE(picture == empty);
+    RunSeconds(1);
+    EXPECT_TRUE(Renderer::Capture() == empty);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ void DOTSWeaponAimCrossHybridWriteBackSystem::OnUpdate() {
         if (cross->hitTag) ShowFlash(*cross->hitTag, flash);
         if (cross->centerPoint) cross->centerPoint->SetEnabled(status.predictHitSomething);
         for (int i = 0; i < places.Length(); ++i) {
-            if (const auto& part = cross->animations.at(i).rectTransform) part->anchoredPosition = places[i].currentPosition;
+            if (const auto& part = cross->animations.at(i).rectTransform)
+                part->anchoredPosition = places[i].currentPosition;
         }
     });
 }
