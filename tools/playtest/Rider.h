@@ -21,6 +21,7 @@ struct FieldView {
     struct Prize {
         Vec2 position;
         float worth;  ///< An experience orb is 1.
+        float reach;  ///< From how far the hero takes it.
     };
 
     Vec2 hero{0};
@@ -33,8 +34,8 @@ struct FieldView {
     static FieldView Of(World& world);
 };
 
-/// Where a decent player would ride next: after the best prize or towards the fight, by a way that keeps clear of the
-/// horde. `heading` is the last answer. Zero stands still.
+/// Where a decent player would ride next, thinking a couple of seconds ahead: round the horde to what it has dropped,
+/// and never far from the fight. `heading` is the last answer. Zero stands still.
 Vec2 ChooseHeading(const FieldView& field, Vec2 heading);
 
 }  // namespace Ember::Playtest

@@ -119,6 +119,7 @@ public:
     /// The heads-up widgets, which are hidden while a window fills the screen.
     Handle<SceneObject> mainBattlePart;
     Handle<Button> pauseBtn;
+    Handle<Joystick> joystick;
     Handle<GuidePanel> guidePanel;
 
     Node Layout() override;
@@ -155,7 +156,6 @@ private:
     float agentCardPro = 0;  ///< Seconds since the agent card last gathered.
 
     Handle<Animator> anim;
-    Handle<Joystick> joystick;
     Handle<Label> timeText;
     Handle<Label> goldTxt;
     Handle<Label> killTxt;

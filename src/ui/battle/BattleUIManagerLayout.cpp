@@ -14,7 +14,7 @@ using namespace Theme;
 namespace {
 
 constexpr float margin = 36;
-constexpr float slotSize = 70;
+constexpr float slotSize = 76;
 constexpr int activeSkillSlots = 3;
 
 Node Counter(std::string_view icon) {
@@ -112,7 +112,7 @@ Node BattleUIManager::BossBar() {
 
 // The camera keeps the hero in the middle of the screen.
 Node BattleUIManager::HeroBars() {
-    return Box().Centre(0, -112).Children({
+    return Box().Centre(0, -84).Children({
         Faded(ThinBar(26, ThinFill(Palette::green).Bind(FIELD(playerHpBar))), 0).Bind(FIELD(playerHpBarCanvas)),
         Faded(Box(), 0)
             .Bind(FIELD(playerAgentHpBarCanvas))

@@ -34,6 +34,8 @@ Node GuidePanel::Layout() {
 void GuidePanel::Show(bool shown) {
     SetActive(shown);
     BattleUIManager::instance->pauseBtn->interactable = !shown;
+    // The overlay plays with a knob of its own.
+    BattleUIManager::instance->joystick->knob->SetActive(!shown);
 }
 
 }  // namespace Ember::Game::UINS
