@@ -14,6 +14,7 @@
 #include "ui/battle/chest/ThreasureChestArrow.h"
 #include "ui/battle/guide/GameGuideManager.h"
 #include "ui/battle/level_up/BattleLevelUpWindow.h"
+#include "ui/battle/pause/PausePanel.h"
 #include "ui/battle/run_end/PlayerDiePanel.h"
 #include "ui/battle/run_end/ResurrectionPanel.h"
 #include "ui/battle/run_end/ReturnConfrimPanel.h"
@@ -44,6 +45,7 @@ Node Interface() {
             Make<ThreasureChestArrow>(),
             Make<BattleUIManager>(),
             Panel<ChooseWeaponsPanel>(),
+            PausingPanel<PausePanel>(),
             PausingPanel<OpenThreasureChest>(),
             Panel<ChestCardDesPanel>(),
             PausingPanel<BattleLevelUpWindow>(),

@@ -19,6 +19,7 @@
 #include "engine/text/Fonts.h"
 #include "localization/Strings.h"
 #include "progression/TemporaryValue.h"
+#include "ui/battle/guide/GameGuideManager.h"
 
 namespace Ember {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 void ForgetEarlierStart() {
     Game::SaveNS::SaveManager::Instance().SetPlayerData(std::nullopt);
     Game::UINS::TemporaryValue::Reset();
+    Game::UINS::GameGuideManager::Instance() = {};
     Strings::ClearStatic();
 }
 

@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 
+#include "app/EscapeBtnContorlor.h"
 #include "app/GameLaunch.h"
 #include "core/publishing/AdAndPurchase.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,7 @@ Node PersistentRoot() {
         .With<Canvas>()
         .With<NotDestroyUIControlor>()
         .With<PublishingPanels>()
+        .With<EscapeBtnContorlor>()
         .With<DontDestroyUI>()
         .Children({
             Panel<CommentPanel>(),

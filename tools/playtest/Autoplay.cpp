@@ -42,10 +42,27 @@ bool IsInSight(std::string_view path) {
     return widget && IsShown(*widget);
 }
 
-/// Weapons before passive items before gold, and of two alike the one that gains more levels.
-int Appeal(const OfferCard& card) {
+/// Weapons before all else, then the stats that kill and keep alive; what is held before what is not, once the hero
+/// has a few weapons.
+float Appeal(const OfferCard& card) {
     if (!card.item) return 0;
-    return (card.item->isWeapon ? 10 : 0) + card.item->Level - (card.replace ? card.replace->Level : 0);
+    constexpr size_t enoughWeapons = 4;
+    const float ahead = (card.isLuck ? 2 : 0) + (card.isNew ? 0 : 1);
+    if (card.item->isWeapon) {
+        const bool hasFew = World::Default()->GetSystem<GameplaySystem>().GetAddWeaponItem().size() < enoughWeapons;
+        return 6 + ahead + (card.isNew && hasFew ? 2 : 0);
+    }
+    switch (card.item->propertyType) {
+        using enum RolePropertyType;
+        case Power:
+        case Cooling:
+        case BulletAmount: return 4 + ahead;
+        case MaxHp:
+        case Defence:
+        case Recovery:
+        case Magnet: return 2.5f + ahead;
+        default: return 1 + ahead;
+    }
 }
 
 bool TryChooseCard(Driver& driver) {

@@ -9,6 +9,7 @@
 #include "ui/battle/display/TipPanel.h"
 #include "ui/battle/display/WarningTipPanel.h"
 #include "ui/battle/level_up/BattleLevelUpWindow.h"
+#include "ui/battle/pause/PausePanel.h"
 #include "ui/battle/run_end/PlayerDiePanel.h"
 #include "ui/battle/run_end/ResurrectionPanel.h"
 #include "ui/battle/run_end/ReturnConfrimPanel.h"
@@ -91,7 +92,9 @@ void BattleUIManager::ShowChooseWeaponPanel() {
     Sibling<ChooseWeaponsPanel>().Open(ShowType::None, false);
 }
 
-void BattleUIManager::OnPauseBtn() {}
+void BattleUIManager::OnPauseBtn() {
+    Sibling<PausePanel>().Open(ShowType::None, false);
+}
 
 void BattleUIManager::ShowSettingPanel() {}
 

@@ -7,8 +7,8 @@
 #include "battle/run/GameplaySystem.h"
 #include "core/data/GameDataSystem.h"
 #include "core/panels/UIExtention.h"
-#include "core/save/SaveManager.h"
 #include "progression/StatTotals.h"
+#include "progression/character/Roles.h"
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/display/WeaponSkillItem.h"
 #include "ui/common/HallAttributeItem.h"
@@ -78,7 +78,7 @@ void PausePanel::SetData() {
     }
     RefreshTopbuff(world.GetSystem<GameplaySystem>().GetAddItem());
 
-    const RoleData* role = GameData().GetAllRoleDataDic().Find(SaveNS::PlayerData().useRole);
+    const RoleData* role = Roles::InUse();
     roleImg->sprite = (role ? role : GameData().GetAllRoleDatas().at(0))->icon;
 }
 
