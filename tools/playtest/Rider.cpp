@@ -35,6 +35,8 @@ constexpr float trust = 0.85f;
 constexpr float comfortGap = 0.8f;
 /// A player likes to have the nearest enemy, or else the boss, no further away than this.
 constexpr float fightingRange = 3.5f;
+/// A player sees or remembers what lies this near.
+constexpr float memoryRange = 11;
 constexpr float walkOverRange = 0.9f;
 
 // What counts for how much, against 1 for an experience orb.
@@ -42,6 +44,7 @@ constexpr float fearOfATouch = 3;
 constexpr float fearOfItsHarm = 60;
 constexpr float thirstForTheFight = 0.15f;  ///< For each unit out of fighting range.
 constexpr float thirstForTheBoss = 1;
+constexpr float foresight = 0.2f;  ///< For the prospects at the end of a ride.
 constexpr float steadiness = 0.15f;
 
 float WorthOf(DropType type, float healthLost) {
@@ -103,7 +106,7 @@ float MeritOfRide(FieldView field, float angle, float bend, float pace) {
         merit += weight * (Collect(field.prizes, field.hero) - Chase(field.threats, field.hero, field.touchRange));
         weight *= trust;
     }
-    return merit + weight * Prospects(field);
+    return merit + foresight * Prospects(field);
 }
 
 }  // namespace
@@ -125,13 +128,14 @@ const Rect view = Camera::Main()->ViewRect();
             field.threats.push_back({agent.Position, agent.isFreeze ? 0 : steering.MaxSpeed,
                                      std::min(enemy.damage / std::max(health.currentHp, 1.f), 1.f), enemy.isSuerBoss});
         });
+    const auto isKnown = [&field](Vec2 place) { return glm::distance(place, field.hero) < memoryRange; };
     Query<const Translation>(QueryFilter(world).With<OrbTag>()).ForEach([&](const Translation& position) {
-        if (view.Contains(position.value)) field.prizes.push_back({position.value, 1, pull});
+        if (isKnown(position.value)) field.prizes.push_back({position.value, 1, pull});
     });
     Query<const DropOrbComponent, const Translation>(world).ForEach(
         [&](const DropOrbComponent& orb, const Translation& position) {
             const Game::DropData* drop = Game::GameData().TryGetCollectionData(orb.dropId);
-            if (!drop || !(view.Contains(position.value) || drop->dropType == DropType::Chest)) return;
+            if (!drop || !(isKnown(position.value) || drop->dropType == DropType::Chest)) return;
             const float worth = WorthOf(drop->dropType, 1 - health.currentHp / health.currentMaxHp);
             if (worth > 0) field.prizes.push_back({position.value, worth, drop->mustCloseToPick ? walkOverRange : pull});
         });

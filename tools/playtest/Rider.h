@@ -10,7 +10,8 @@ class World;
 
 namespace Ember::Playtest {
 
-/// What a player can tell of the field at a glance: all in view, and the chests that the arrows point to.
+/// What a player can tell of the field at a glance: the enemies in view, the prizes nearby, and the chests that the
+/// arrows point to.
 struct FieldView {
     struct Threat {
         Vec2 position;

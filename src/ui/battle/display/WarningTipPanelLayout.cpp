@@ -7,11 +7,11 @@ using namespace Theme;
 
 Node WarningTipPanel::Layout() {
     return Box()
-        .Centre(0, 330)
-        .Height(200)
+        .Centre(0, 390)
+        .Height(180)
         .FillWidth()
         .Children({
-            Picture("ui/warning_band").Named("Band").Fill(),
+            Picture("ui/warning_band").Named("Band").Fill().Tint(Colors::white.WithAlpha(0.85f)),
             Box().Named("Words").Size(900, 140).Children({
                 Icon("", 116).Left(40).Bind(FIELD(warningImage)),
                 Caption("UI_Warning", Style::label.Sized(92)).Size(560, 130).Bind(FIELD(WaringTxt)),

@@ -33,6 +33,7 @@ void ChooseWeaponsPanel::SetData() {
         return talent->achivement && !SaveNS::PlayerData().unlockedTalents.contains(talent->internalID);
     });
     std::ranges::stable_sort(talentDatas, {}, &TalentData::TalentIndex);
+    FitWindow();
     scroller->Reload(talentDatas.size());
 }
 

@@ -24,6 +24,7 @@ protected:
 
 private:
     void SetData();
+    void FitWindow();
     void OnConfirmBtn();
 
     std::vector<const TalentData*> talentDatas;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
 #include "ui/common/Theme.h"
 
@@ -5,9 +7,17 @@ namespace Ember::Game::UINS {
 
 using namespace Theme;
 
+namespace {
+
+constexpr float cellSize = 226.7f;
+constexpr Vec2 emptyWindow{1000, 420};
+/// The card that is cut off tells that the list goes on.
+constexpr float mostCellsInSight = 4.6f;
+
+}  // namespace
+
 Node ChooseWeaponsPanel::Layout() {
-    constexpr float cellSize = 226.7f;
-    return PopUp(Title("Talent_Title"), {1000, 1440},
+    return PopUp(Title("Talent_Title"), emptyWindow,
                  {
                      Caption("Talent_Hint", Style::note.Sized(36)).Top(0).Height(56).FillWidth(),
                      Inset()
@@ -20,6 +30,11 @@ Node ChooseWeaponsPanel::Layout() {
                          }),
                      GoldButton("Talent_Go").Size(480, 136).Bottom(0).Bind(FIELD(confirmBtn)),
                  });
+}
+
+void ChooseWeaponsPanel::FitWindow() {
+    const float cells = std::min(static_cast<float>(talentDatas.size()), mostCellsInSight);
+    Owner().Find("Window")->Get<RectTransform>()->SetSize(emptyWindow + Vec2(0, cells * cellSize + 1));
 }
 
 Node ChooseWeaponsItem::Layout() {
