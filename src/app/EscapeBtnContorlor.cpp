@@ -75,7 +75,9 @@ void EscapeBtnContorlor::BackInHall(PanelRegistry& hall) {
 
 void EscapeBtnContorlor::BackInBattle(PanelRegistry& battle) {
     if (!GameGuideManager::PassFightGuide() || BackOnPersistentRoot()) return;
-    if (ShowsAny<BattleLevelUpWindow, PlayerDiePanel, ChooseWeaponsPanel, OpenThreasureChest, SettlementPanel, ResurrectionPanel>(battle)) return;
+    if (ShowsAny<BattleLevelUpWindow, PlayerDiePanel, ChooseWeaponsPanel, OpenThreasureChest, SettlementPanel,
+                 ResurrectionPanel>(battle))
+        return;
     UIBase* top = TopmostPanel(battle);
     if (!top) return;
     top->Owner().name == BattleUIManager::objectName ? BattleUIManager::instance->OnPauseBtn() : Dismiss(*top);

@@ -32,7 +32,7 @@ constexpr std::array bends{0.f, 0.25f, -0.25f};  ///< Radians a step.
 constexpr float trust = 0.85f;
 
 /// An enemy further than this from touching is no worry.
-constexpr float comfortGap = 0.8f;
+constexpr float comfortGap = 0.5f;
 /// A player likes to have the nearest enemy, or else the boss, no further away than this.
 constexpr float fightingRange = 3.5f;
 /// A player sees or remembers what lies this near.
@@ -40,8 +40,8 @@ constexpr float memoryRange = 11;
 constexpr float walkOverRange = 0.9f;
 
 // What counts for how much, against 1 for an experience orb.
-constexpr float fearOfATouch = 3;
-constexpr float fearOfItsHarm = 60;
+constexpr float fearOfATouch = 0.5f;
+constexpr float fearOfItsHarm = 30;
 constexpr float thirstForTheFight = 0.15f;  ///< For each unit out of fighting range.
 constexpr float thirstForTheBoss = 1;
 constexpr float foresight = 0.2f;  ///< For the prospects at the end of a ride.
@@ -115,8 +115,8 @@ FieldView FieldView::Of(World& world) {
     const Entity hero = world.SingletonEntity<PlayerComponent>();
     const auto health = world.Read<PlayerHpComponent>(hero);
     const auto& stats = world.Read<PlayerRuntimeData>(hero);
-const float pull = std::sqrt(stats.absorbExpDistanceSq);
-const Rect view = Camera::Main()->ViewRect();
+    const float pull = std::sqrt(stats.absorbExpDistanceSq);
+    const Rect view = Camera::Main()->ViewRect();
     FieldView field{.hero = world.Read<LocalToWorld>(hero).Position(),
                     .speed = stats.moveSpeed,
                     .touchRange = world.ReadSingleton<GameplayRuntimeData>().damageRange};
@@ -137,7 +137,8 @@ const Rect view = Camera::Main()->ViewRect();
             const Game::DropData* drop = Game::GameData().TryGetCollectionData(orb.dropId);
             if (!drop || !(isKnown(position.value) || drop->dropType == DropType::Chest)) return;
             const float worth = WorthOf(drop->dropType, 1 - health.currentHp / health.currentMaxHp);
-            if (worth > 0) field.prizes.push_back({position.value, worth, drop->mustCloseToPick ? walkOverRange : pull});
+            if (worth > 0)
+                field.prizes.push_back({position.value, worth, drop->mustCloseToPick ? walkOverRange : pull});
         });
     return field;
 }

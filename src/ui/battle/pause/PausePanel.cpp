@@ -74,7 +74,8 @@ void PausePanel::SetData() {
     UIHelper::StatTotals ofRoles = UIHelper::GetPropertySkinToFight();
     for (const Handle<HallAttributeItem>& row : arributeArray) {
         const RolePropertyType stat = row->propertyType;
-        row->SetData(HallAttributeItem::RecordOf(stat), ToFourDecimals(stats.at(stat) - ofRoles[stat]), ofRoles[stat], percent);
+        row->SetData(HallAttributeItem::RecordOf(stat), ToFourDecimals(stats.at(stat) - ofRoles[stat]), ofRoles[stat],
+                     percent);
     }
     RefreshTopbuff(world.GetSystem<GameplaySystem>().GetAddItem());
 
