@@ -1,8 +1,8 @@
 #include "app/GameLaunch.h"
 
 #include "core/data/GameDataSystem.h"
-#include "core/events/EventManager.h"
 #include "core/publishing/AdAndPurchase.h"
+#include "core/save/PlayerSettings.h"
 #include "core/save/SaveManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
@@ -11,6 +11,7 @@
 #include "localization/Strings.h"
 #include "progression/SaveRepair.h"
 #include "progression/TemporaryValue.h"
+#include "progression/rewards/GiftPacks.h"
 #include "ui/battle/guide/GameGuideManager.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 #include "ui/launch/InitPanel.h"
@@ -46,18 +47,6 @@ Routine LoadDocument() {
     saves.SaveData();
 }
 
-void ApplySettings(const SaveData& save) {
-    Application::SetTargetFrameRate(save.highPerformace ? 60 : 30);
-    AudioManager::SetPlaylistMasterVolume(static_cast<float>(save.musicVolume) / 100);
-    AudioManager::SetMasterVolume(static_cast<float>(save.soundVolume) / 100);
-}
-
-void ReceiveGiftPacks(std::vector<TarnwellSDK::CouldGiftOne> packs) {
-    TemporaryValue::CouldGifts = std::move(packs);
-    EventManager::Notice(EventType::RefreshPermanentGift);
-    EventManager::Notice(EventType::RefreshLimitGift);
-}
-
 }  // namespace
 
 void GameLaunch::Awake() {
@@ -74,7 +63,7 @@ Routine GameLaunch::Launch() {
     Log::Info("等待过场动画");
     co_await InitPanel::Instance->WaitComplate();
     co_await LoadDocument();
-    ApplySettings(PlayerData());
+    PlayerSettings::Apply();
     // The first scene and the repair of the save both read it.
     co_await WaitUntil([] { return Game::GameData().IsLoaded(); });
     co_await EnterFirstScene();
@@ -86,7 +75,7 @@ Routine GameLaunch::EnterFirstScene() {
 
     Log::Info("存档验证");
     UIHelper::GameInitVerify();
-    AdAndPurchase::GetCouldGift(ReceiveGiftPacks);
+    UIHelper::RequestGiftPacks();
     Log::Info("礼包拉取完成");
     Application::SetScreenMaySleep(false);
 

@@ -6,6 +6,10 @@
 #include "ui/common/panels/AgeTipsPanel.h"
 #include "ui/hall/HallPanel.h"
 #include "ui/hall/MainPanel.h"
+#include "ui/hall/power_ups/PowerUpPanel.h"
+#include "ui/hall/settings/SettingPanel.h"
+#include "ui/hall/stages/EndlessPanel.h"
+#include "ui/hall/stages/StageSelectPanel.h"
 
 namespace Ember {
 
@@ -21,6 +25,10 @@ void BuildHallScene(SceneObject& root) {
             Make<HallPanel>(),
 
             // Pages, which take the home screen's place
+            Panel<StageSelectPanel>(),
+            Panel<EndlessPanel>(),
+            Panel<PowerUpPanel>(),
+            Panel<SettingPanel>(),
 
             // Pop-ups, which lie over it and over each other in this order
             Panel<AgeTipsPanel>(),

@@ -8,18 +8,25 @@
 #include "progression/TemporaryValue.h"
 
 namespace Ember::Game::UINS {
+namespace {
 
 using SaveNS::PlayerData;
+
+const AchivementData* FirstAchivementFor(RewardType type, const MapData* map = nullptr) {
+    for (const AchivementData* achivement : GameData().GetAllAchivementData()) {
+        if (achivement->rewardType == type && (!map || achivement->rewardMap == map)) return achivement;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 bool Stages::IsUnlocked(const MapData& map) {
     return !map.achivementData || PlayerData().unlockedMaps.contains(map.internalID);
 }
 
 const AchivementData* Stages::AchivementFor(const MapData& map) {
-    for (const AchivementData* achivement : GameData().GetAllAchivementData()) {
-        if (achivement->rewardType == RewardType::Map && achivement->rewardMap == &map) return achivement;
-    }
-    return nullptr;
+    return FirstAchivementFor(RewardType::Map, &map);
 }
 
 void Stages::InitSkillAndEquip() {
@@ -44,6 +51,10 @@ bool Endless::IsUnlocked() {
     return PlayerData().isUnlockEndlessMode || PlayerData().endlessMaxLevel != 0;
 }
 
+const AchivementData* Endless::UnlockingAchivement() {
+    return FirstAchivementFor(RewardType::EndlessMode);
+}
+
 int Endless::NextLevel() {
     return static_cast<int>(
         std::min<int64_t>(int64_t{PlayerData().endlessMaxLevel} + 1, std::numeric_limits<int>::max()));
@@ -58,6 +69,14 @@ int Endless::ListedLevels(const MapData& map) {
     constexpr size_t beyondBest = 6, fewest = 7;
     const size_t wanted = std::max(PlayerData().endlessMaxLevel + beyondBest, fewest);
     return static_cast<int>(std::min(wanted, map.endlessModeRewardData.endlessModeRewards.size()));
+}
+
+float Endless::ListPosition(const MapData& map) {
+    constexpr int nearEnd = 3;
+    if (NextLevel() <= nearEnd) return 1;
+    if (NextLevel() >= std::ssize(map.endlessModeRewardData.endlessModeRewards) - nearEnd) return 0;
+    const int rows = ListedLevels(map);
+    return static_cast<float>(rows - NextLevel()) / static_cast<float>(rows);
 }
 
 const Reward* Endless::RewardOf(const MapData& map, int level) {

@@ -26,10 +26,14 @@ namespace Endless {
 enum class LevelState { Passed, Next, Locked };
 
 bool IsUnlocked();
+/// The first achievement that has the mode for its reward, or null.
+const AchivementData* UnlockingAchivement();
 int NextLevel();
 LevelState StateOf(int level);
 /// How many levels are listed: six beyond the best and at least seven, as far as the map has rewards.
 int ListedLevels(const MapData& map);
+/// Where that list opens, from 0 at its highest level to 1 at its lowest, so that the next level is in sight.
+float ListPosition(const MapData& map);
 /// What clearing that level pays now, or null.
 const Reward* RewardOf(const MapData& map, int level);
 

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "core/common/GameCommon.h"
+#include "core/events/EventManager.h"
+#include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Calendar.h"
@@ -135,6 +137,14 @@ GiftList CouldGiftFiltration(std::span<const CouldGiftOne> list, GiftType type) 
         }
     }
     return offered;
+}
+
+void RequestGiftPacks() {
+    AdAndPurchase::GetCouldGift([](GiftList packs) {
+        TemporaryValue::CouldGifts = std::move(packs);
+        EventManager::Notice(EventType::RefreshPermanentGift);
+        EventManager::Notice(EventType::RefreshLimitGift);
+    });
 }
 
 GiftList GetShopGift() {

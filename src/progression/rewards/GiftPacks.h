@@ -17,6 +17,9 @@ enum class GiftType { Any, Shop, Limited, Permanent };
 /// One whose settings or condition are malformed is logged and left out.
 GiftList CouldGiftFiltration(std::span<const TarnwellSDK::CouldGiftOne> list, GiftType type);
 
+/// Asks the publishing service for its packs. An answer replaces those received, and the hall is told.
+void RequestGiftPacks();
+
 /// Of the packs received.
 GiftList GetShopGift();
 GiftList GetLimitGift();

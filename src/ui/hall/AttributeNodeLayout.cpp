@@ -13,7 +13,8 @@ Node AttributeNode::Layout() {
         for (const auto stat : stats) {
             cells.push_back(Make<HallAttributeItem>(stat, isDesAttribute).Bind(FIELD(attributeItem)));
         }
-        return Grid(3, {300, 58}, {10, 4}).Children(std::move(cells));
+        Node grid = isDesAttribute ? Grid(2, {455, 86}, {10, 8}) : Grid(3, {300, 58}, {10, 4});
+        return std::move(grid).Children(std::move(cells));
     };
     // clang-format off
     Node general = rows({MaxHp,   Recovery, Defence,
@@ -22,14 +23,11 @@ Node AttributeNode::Layout() {
                          MoveSpeed, Magnet, Lucky,
                          Growth,  Greed,    Curse,
                          Reborn,  Reselect, Skip}, false);
-    Node elemental = rows({Physical,  PhysicalCrit,  PhysicalCritDamage,
-                           Fire,      FireCrit,      FireCritDamage,
-                           Ice,       IceCrit,       IceCritDamage,
-                           Lightning, LightningCrit, LightningCritDamage,
-                           Holy,      HolyCrit,      HolyCritDamage,
-                           Nature,    NatureCrit,    NatureCritDamage,
-                           Myth,      MythCrit,      MythCritDamage,
-                           CriticalChance, CriticalMultiply}, true);
+    Node elemental = rows({CriticalChance, CriticalMultiply,
+                           Physical,       Fire,
+                           Ice,            Lightning,
+                           Holy,           Nature,
+                           Myth}, true);
     // clang-format on
     return Box().Fill().Children({
         Clickable(Scrim()).Bind(FIELD(bgBtn)),
@@ -38,9 +36,9 @@ Node AttributeNode::Layout() {
             .Bind(FIELD(rectTransform))
             .Children({
                 std::move(general).Top(56),
-                Divider().Top(428).FillWidth(48, 48).Bind(FIELD(lineObj)),
+                Divider().Top(432).FillWidth(48, 48).Bind(FIELD(lineObj)),
                 std::move(elemental)
-                    .Top(456)
+                    .Top(466)
                     .Then(AutoClip(Tween::Fade("", {0, 1}, 0.2f)))
                     .Bind(FIELD(addAttributeObj)),
                 Title("Hall_Attributes").Top(-88),

@@ -88,6 +88,8 @@ void HallPanel::RefreshEndLessBtn() {
     const bool unlocked = Endless::IsUnlocked();
     Theme::SetUsable(endlessBtn, unlocked);
     endlessText->color = unlocked ? endlessUnlockColor : endlessLockColor;
+    const AchivementData* condition = Endless::UnlockingAchivement();
+    endlessDesTxt->SetText(condition ? condition->GetDescription() : "");
     endlessDesTxt->SetActive(!unlocked);
     endlessLock->SetActive(!unlocked);
 }

@@ -109,9 +109,9 @@ Node HallPanel::TileRow() {
             .Bind(FIELD(endlessText))
             .Children({
                 Icon("icons/lock", 72).TopRight(-14, -14).Bind(FIELD(endlessLock)),
-                Caption("Hall_EndlessLocked", Style::small.Sized(26).Colored(Palette::lilac))
-                    .Bottom(-42)
-                    .Size(300, 40)
+                Text("", Style::small.Sized(25).Colored(Palette::lilac).Wrapped().Top())
+                    .Bottom(-84)
+                    .Size(290, 80)
                     .Bind(FIELD(endlessDesTxt)),
             }),
     });

@@ -1,6 +1,8 @@
 #include "ui/hall/MainUISystem.h"
 
 #include "progression/PowerUps.h"
+#include "progression/character/Equipment.h"
+#include "progression/character/Roles.h"
 #include "progression/rewards/DailyTasks.h"
 #include "progression/rewards/Shop.h"
 #include "progression/rewards/SignIn.h"
@@ -17,6 +19,7 @@ void RefreshDots(HallPanel& hall) {
     hall.SetAttributeRedPoint(PowerUps::CanBuyAny());
     hall.SetDailyTaskRedPoint(DailyTasks::HasClaimable());
     if (!hall.IsShown()) return;
+    hall.SetRoleRedPoint(Roles::HasAffordable() || Equipment::HasRaisable());
     hall.SetSiginPoint(SignIn::HasClaimable());
     hall.SetShopPoint(Shop::IsWorthAVisit());
     hall.RefreshLimitGiftTime();

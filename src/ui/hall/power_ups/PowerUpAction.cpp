@@ -20,7 +20,7 @@ constexpr float scrolledAway = 100;
 
 void PowerUpActionItem::Play(RectTransform& target, std::function<void()> endAction) {
     pip = target;
-    pos = target.CanvasBounds().Center();
+    pos = target.CanvasBounds().Centre();
     onLanded = std::move(endAction);
     SetActive(true);
     greeImg->SetActive(true);
@@ -37,7 +37,7 @@ void PowerUpActionItem::Play(RectTransform& target, std::function<void()> endAct
 
 void PowerUpActionItem::LateUpdate() {
     if (pip) {
-        const Vec2 now = pip->CanvasBounds().Center();
+        const Vec2 now = pip->CanvasBounds().Centre();
         if (std::abs(now.y - pos.y) <= scrolledAway) return Transform().SetCanvasPosition(now);
     }
     Land();

@@ -19,7 +19,8 @@ constexpr const char* levelDarkSp = "icons/star_dark";
 }  // namespace
 
 void PowerUpItem::Awake() {
-    UIExtention::AddListenler(btn, [this] { EventManager::Notice(EventType::PowerUpItem, index); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        btn, [this] { EventManager::Notice(EventType::PowerUpItem, index); }, ButtonSound::ComfirmSmall);
     EventManager::AddEvent<int>(EventType::PowerUpItem, *this, [this](int chosen) { OnBtnEvent(chosen); });
 }
 
@@ -60,22 +61,26 @@ void PowerUpItem::SetAnimLevel() {
     if (!HasPips()) return;
     const int newPip = PowerUps::LevelOf(*data) - 1;
     SetLevel(newPip);
-    PowerUpAction::Instance->PlayUp(*levelImgArray.at(newPip)->Owner().Get<RectTransform>(), [cell = Handle<PowerUpItem>(*this)] {
-        if (cell) cell->SetLevel(PowerUps::LevelOf(*cell->data));
-    });
+    PowerUpAction::Instance->PlayUp(*levelImgArray.at(newPip)->Owner().Get<RectTransform>(),
+                                    [cell = Handle<PowerUpItem>(*this)] {
+                                        if (cell) cell->SetLevel(PowerUps::LevelOf(*cell->data));
+                                    });
 }
 
 Node PowerUpItem::Layout() {
     std::vector<Node> pips;
     for (int i = 0; i < pipCount; ++i) pips.push_back(Icon(levelDarkSp, 34).Bind(FIELD(levelImgArray)));
-    return Clickable(Card()).Size(224, 197).Bind(FIELD(btn)).Children({
-        Icon("", 96).Centre(0, 36).Bind(FIELD(icon)),
-        Text("", Style::small.Sized(30)).Centre(0, -26).Size(192, 40).Bind(FIELD(nameTxt)),
-        Row(2).Centre(0, -62).Bind(FIELD(levelImgObj)).Children(std::move(pips)),
-        Text("", Style::small.Sized(28).Colored(Palette::gold)).Centre(0, -62).Size(192, 36).Bind(FIELD(levelTxt)),
-        SelectFrame().Fill(-6).Bind(FIELD(frameImg)),
-        RedDot().TopRight(28, 28).Pivot(0.5f, 0.5f).Size(36, 36).Bind(FIELD(redPoint)),
-    });
+    return Clickable(Card())
+        .Size(224, 197)
+        .Bind(FIELD(btn))
+        .Children({
+            Icon("", 96).Centre(0, 36).Bind(FIELD(icon)),
+            Text("", Style::small.Sized(30)).Centre(0, -26).Size(192, 40).Bind(FIELD(nameTxt)),
+            Row(2).Centre(0, -62).Bind(FIELD(levelImgObj)).Children(std::move(pips)),
+            Text("", Style::small.Sized(28).Colored(Palette::gold)).Centre(0, -62).Size(192, 36).Bind(FIELD(levelTxt)),
+            SelectFrame().Fill(-6).Bind(FIELD(frameImg)),
+            RedDot().TopRight(28, 28).Pivot(0.5f, 0.5f).Size(36, 36).Bind(FIELD(redPoint)),
+        });
 }
 
 void PowerUpVeItem::SetData(const RecordList<PropertyData>& powerUps, int row, int selectedIndex) {

@@ -29,7 +29,8 @@ constexpr RolePropertyType taughtStat = RolePropertyType::Power;
 void PowerUpPanel::Awake() {
     UIExtention::AddListenler(upBtn, [this] { OnUpBtn(); });
     UIExtention::AddListenler(refreshBtn, [this] { OnRefreshBtn(); });
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
     list->SetFiller<PowerUpVeItem>(
         [this](PowerUpVeItem& row, int index) { row.SetData(allPropertyDatas, index, SelectItemIndex); });
     EventManager::AddEvent<int>(EventType::PowerUpSelectInfo, *this, [this](int index) { OnSelected(index); });

@@ -37,9 +37,12 @@ void SettingPanel::Awake() {
     WireDebugRows();
     WireLink(commentBtn, AdAndPurchase::OpenTerms);
     WireLink(feedbackBtn, AdAndPurchase::OpenFeedback);
-    AddListenler(closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
-    AddListenler(LanguageBtn, [this] { TurnPage(false, pageTurnSeconds); }, ButtonSound::Nono);
-    AddListenler(languageReturnBtn, [this] { TurnPage(true, pageTurnSeconds); }, ButtonSound::Nono);
+    AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
+    AddListenler(
+        LanguageBtn, [this] { TurnPage(false, pageTurnSeconds); }, ButtonSound::Nono);
+    AddListenler(
+        languageReturnBtn, [this] { TurnPage(true, pageTurnSeconds); }, ButtonSound::Nono);
     for (size_t i = 0; i < settingLanguageItems.size(); ++i) {
         AddListenler(settingLanguageItems[i], [this, i] { ChooseLanguage(languages[i].code); });
     }
@@ -110,7 +113,10 @@ void SettingPanel::OnAfricaPerformanceBtn() {
 
 void SettingPanel::TurnPage(bool toSettings, float seconds) {
     const float x = toSettings ? 0 : -pagePitch;
-    Tween::MoveX(setObj, x, seconds).With(Tween::MoveX(changeLanguageObj, x + pagePitch, seconds)).Unscaled().Play(*this);
+    Tween::MoveX(setObj, x, seconds)
+        .With(Tween::MoveX(changeLanguageObj, x + pagePitch, seconds))
+        .Unscaled()
+        .Play(*this);
 }
 
 void SettingPanel::ChooseLanguage(std::string_view code) {

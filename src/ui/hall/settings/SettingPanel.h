@@ -28,8 +28,8 @@ private:
         std::string_view code;
         const char* nameKey;
     };
-    static constexpr Language languages[]{{"en", "UI_LanEnglish"}, {"zh", "UI_LanZh"}, {"cn", "UI_LanCh"},
-                                          {"jap", "UI_LanJap"}, {"kor", "UI_LanKor"}};
+    static constexpr Language languages[]{
+        {"en", "UI_LanEnglish"}, {"zh", "UI_LanZh"}, {"cn", "UI_LanCh"}, {"jap", "UI_LanJap"}, {"kor", "UI_LanKor"}};
 
     void WireSettings();
     void WireDebugRows();

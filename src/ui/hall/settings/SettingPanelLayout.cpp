@@ -10,11 +10,13 @@ namespace {
 constexpr float rowWidth = 790;
 
 Node SettingRow(std::string_view icon, std::string key, Node control, float captionWidth = 420) {
-    return Inset().Size(rowWidth, 124).Children({
-        Icon(icon, 80).Left(24),
-        Caption(std::move(key), Style::label.Sized(42).Left()).Left(124).Width(captionWidth),
-        std::move(control),
-    });
+    return Inset()
+        .Size(rowWidth, 124)
+        .Children({
+            Icon(icon, 80).Left(24),
+            Caption(std::move(key), Style::label.Sized(42).Left()).Left(124).Width(captionWidth),
+            std::move(control),
+        });
 }
 
 Node SliderRow(std::string_view icon, std::string key, Field<Handle<Slider>> slider) {
@@ -31,8 +33,9 @@ Node SettingPanel::SettingsPage() {
     Node rows = Column(14).Children({
         SliderRow("icons/music", "Settings_Music", FIELD(musicSlider)),
         SliderRow("icons/sound", "Settings_Sound", FIELD(soundSlider)),
-        SwitchRow("icons/joystick", "Settings_Joystick",
-                  Switch().Bind(FIELD(JoyBtn)).Children({Text("", Style::small.Sized(30)).Width(60).Bind(FIELD(JoyBtnTxt))})),
+        SwitchRow(
+            "icons/joystick", "Settings_Joystick",
+            Switch().Bind(FIELD(JoyBtn)).Children({Text("", Style::small.Sized(30)).Width(60).Bind(FIELD(JoyBtnTxt))})),
         SwitchRow("icons/performance", "Settings_Performance", Switch().Bind(FIELD(africaPerformacebtn)))
             .Bind(FIELD(africaPerformaceObj)),
         SwitchRow("icons/damage", "Settings_Damage", Switch().Bind(FIELD(damagebtn))).Hidden().Bind(FIELD(damageObj)),
@@ -40,14 +43,17 @@ Node SettingPanel::SettingsPage() {
                    TealButton().Size(320, 104).Right(20).Bind(FIELD(LanguageBtn)).Bind(FIELD(languageTxt)), 300)
             .Hidden()
             .Bind(FIELD(LanguageObj)),
-        Column(14).Hidden().Bind(FIELD(GMObj)).Children({
-            SliderRow("icons/map", "Settings_Camera", FIELD(cameraSlider)),
-            SettingRow("icons/skull", "Settings_Horde",
-                       TextField(Picture("ui/pill").Size(200, 72), Text("", Style::label).Fill(16, 0, 16, 0))
-                           .With<InputField>([](InputField& field) { field.digitsOnly = true; })
-                           .Right(28)
-                           .Bind(FIELD(monsterNumberInput))),
-        }),
+        Column(14)
+            .Hidden()
+            .Bind(FIELD(GMObj))
+            .Children({
+                SliderRow("icons/map", "Settings_Camera", FIELD(cameraSlider)),
+                SettingRow("icons/skull", "Settings_Horde",
+                           TextField(Picture("ui/pill").Size(200, 72), Text("", Style::label).Fill(16, 0, 16, 0))
+                               .With<InputField>([](InputField& field) { field.digitsOnly = true; })
+                               .Right(28)
+                               .Bind(FIELD(monsterNumberInput))),
+            }),
     });
     return Box().Fill().Children({
         Scroller(std::move(rows)).Fill(0, 10, 0, 200),
@@ -72,9 +78,11 @@ Node SettingPanel::LanguagePage() {
 }
 
 Node SettingPanel::Layout() {
-    return PopUp(Title("Settings_Title"), {900, 906}, FIELD(closeBtn), {
-        Masked(Box().Fill()).Children({SettingsPage().Bind(FIELD(setObj)), LanguagePage().Bind(FIELD(changeLanguageObj))}),
-    });
+    return PopUp(Title("Settings_Title"), {900, 906}, FIELD(closeBtn),
+                 {
+                     Masked(Box().Fill())
+                         .Children({SettingsPage().Bind(FIELD(setObj)), LanguagePage().Bind(FIELD(changeLanguageObj))}),
+                 });
 }
 
 }  // namespace Ember::Game::UINS

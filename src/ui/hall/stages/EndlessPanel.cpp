@@ -16,7 +16,8 @@ namespace Ember::Game::UINS {
 
 void EndlessPanel::Awake() {
     UIExtention::AddListenler(startBtn, [this] { OnStartBtn(); });
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::Nono);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::Nono);
     list->SetFiller<EndlessPanelItem>([this](EndlessPanelItem& row, int index) {
         const int level = list->Count() - index;
         row.SetData(level, *mapData, level == selectLevel);

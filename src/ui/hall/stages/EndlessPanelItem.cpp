@@ -37,9 +37,10 @@ void Place(const Component& widget, Vec2 position) {
 }  // namespace
 
 void EndlessPanelItem::Awake() {
-    UIExtention::AddListenler(btn, [this] { OnBtn(); }, ButtonSound::Nono);
-    EventManager::AddEvent<EndlessPanelItem*>(EventType::EndlessPanelItem, *this,
-                                              [this](EndlessPanelItem* chosen) { SelectImg->SetActive(chosen == this); });
+    UIExtention::AddListenler(
+        btn, [this] { OnBtn(); }, ButtonSound::Nono);
+    EventManager::AddEvent<EndlessPanelItem*>(
+        EventType::EndlessPanelItem, *this, [this](EndlessPanelItem* chosen) { SelectImg->SetActive(chosen == this); });
 }
 
 void EndlessPanelItem::SetData(int shownLevel, const MapData& map, bool selected) {
@@ -78,14 +79,18 @@ void EndlessPanelItem::OnBtn() {
 }
 
 Node EndlessPanelItem::Layout() {
-    return Clickable(Card()).Height(120).FillWidth(16, 16).Bind(FIELD(btn)).Children({
-        Icon("icons/lock", 72).Centre(-360, 0).Bind(FIELD(lockImg)),
-        Icon("", 72).Centre(-360, 0).Bind(FIELD(stateImg)),
-        Text("", Style::label.Sized(42)).Bind(FIELD(levelTxt)),
-        Icon("", 84).Bind(FIELD(iconImg)),
-        Text("", Style::small.Sized(28)).Width(570).Bind(FIELD(mumberTxt)),
-        SelectFrame().Fill(-6).Bind(FIELD(SelectImg)),
-    });
+    return Clickable(Card())
+        .Height(120)
+        .FillWidth(16, 16)
+        .Bind(FIELD(btn))
+        .Children({
+            Icon("icons/lock", 72).Centre(-360, 0).Bind(FIELD(lockImg)),
+            Icon("", 72).Centre(-360, 0).Bind(FIELD(stateImg)),
+            Text("", Style::label.Sized(42)).Bind(FIELD(levelTxt)),
+            Icon("", 84).Bind(FIELD(iconImg)),
+            Text("", Style::small.Sized(28)).Width(570).Bind(FIELD(mumberTxt)),
+            SelectFrame().Fill(-6).Bind(FIELD(SelectImg)),
+        });
 }
 
 }  // namespace Ember::Game::UINS

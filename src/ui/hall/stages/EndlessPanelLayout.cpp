@@ -10,12 +10,12 @@ using namespace Theme;
 Node EndlessPanel::Layout() {
     constexpr float rowHeight = 128;
     constexpr float listHeight = 7 * rowHeight + 32;
-    return Page(Title("Hall_Endless"), FIELD(closeBtn), {
-        MapPage(Backdrop("stages/endless"),
-                Text("", Style::label).Bind(FIELD(bestTxt)),
-                List(Make<EndlessPanelItem>(), rowHeight, Vertical, 8).Bind(FIELD(list)), listHeight,
-                GoldButton().Bind(FIELD(startBtn)).Bind(FIELD(startTxt))),
-    });
+    return Page(Title("Hall_Endless"), FIELD(closeBtn),
+                {
+                    MapPage(Backdrop("stages/endless"), Text("", Style::label).Bind(FIELD(bestTxt)),
+                            List(Make<EndlessPanelItem>(), rowHeight, Vertical, 8).Bind(FIELD(list)), listHeight,
+                            GoldButton().Bind(FIELD(startBtn)).Bind(FIELD(startTxt))),
+                });
 }
 
 }  // namespace Ember::Game::UINS

@@ -12,7 +12,8 @@ namespace Ember::Game::UINS {
 using namespace Theme;
 
 void StageSelectItem::Awake() {
-    UIExtention::AddListenler(itemBtn, [this] { OnItemBtn(); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        itemBtn, [this] { OnItemBtn(); }, ButtonSound::ComfirmSmall);
     EventManager::AddEvent<StageSelectItem*>(EventType::StageSelectItem, *this,
                                              [this](StageSelectItem* chosen) { SelectStyle(chosen == this); });
 }
@@ -44,16 +45,27 @@ void StageSelectItem::OnItemBtn() {
 Node StageSelectItem::Layout() {
     constexpr float textLeft = 316;
     constexpr TextStyle running = Style::body.Sized(34).Left();
-    return Clickable(Card()).Height(212).FillWidth(16, 16).Bind(FIELD(itemBtn)).Children({
-        Picture("ui/white_round").Tint(Palette::ink).Size(264, 178).Left(22).Children({
-            Picture("").Fill(6).Bind(FIELD(iconImg)),
-            Solid(Palette::night.WithAlpha(0.6f)).Fill(6).Bind(FIELD(lockImg)).Children({Icon("icons/lock", 96)}),
-        }),
-        Text("", Style::heading.Left()).Top(24).Height(64).FillWidth(textLeft, 32).Bind(FIELD(titleTxt)),
-        Text("", running).Fill(textLeft, 88, 32, 22).Bind(FIELD(desTxt)),
-        Text("", running.Colored(Palette::rose)).Fill(textLeft, 88, 32, 22).Bind(FIELD(lockTxt)),
-        SelectFrame().Bind(FIELD(selectFrame)),
-    });
+    return Clickable(Card())
+        .Height(212)
+        .FillWidth(16, 16)
+        .Bind(FIELD(itemBtn))
+        .Children({
+            Picture("ui/white_round")
+                .Tint(Palette::ink)
+                .Size(264, 178)
+                .Left(22)
+                .Children({
+                    Picture("").Fill(6).Bind(FIELD(iconImg)),
+                    Solid(Palette::night.WithAlpha(0.6f))
+                        .Fill(6)
+                        .Bind(FIELD(lockImg))
+                        .Children({Icon("icons/lock", 96)}),
+                }),
+            Text("", Style::heading.Left()).Top(24).Height(64).FillWidth(textLeft, 32).Bind(FIELD(titleTxt)),
+            Text("", running).Fill(textLeft, 88, 32, 22).Bind(FIELD(desTxt)),
+            Text("", running.Colored(Palette::rose)).Fill(textLeft, 88, 32, 22).Bind(FIELD(lockTxt)),
+            SelectFrame().Bind(FIELD(selectFrame)),
+        });
 }
 
 }  // namespace Ember::Game::UINS

@@ -16,7 +16,8 @@ namespace Ember::Game::UINS {
 
 void StageSelectPanel::Awake() {
     UIExtention::AddListenler(startBtn, [this] { OnStartBtn(); });
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
     list->SetFiller<StageSelectItem>(
         [this](StageSelectItem& cell, int index) { cell.SetData(*mapDatas[index], index, index == selectItemIndex); });
     EventManager::AddEvent<StageSelectItem*>(EventType::StageSelectItem, *this, [this](StageSelectItem* cell) {

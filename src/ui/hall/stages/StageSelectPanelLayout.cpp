@@ -11,12 +11,13 @@ Node StageSelectPanel::Layout() {
     constexpr float cellHeight = 228.5f;
     // Half a cell in sight tells that the list goes on.
     constexpr float listHeight = 4.5f * cellHeight;
-    return Page(Title("Stage_Title"), FIELD(closeBtn), {
-        MapPage(Backdrop("stages/meadow").Bind(FIELD(previewImg)),
-                Text("", Style::label).Bind(FIELD(previewTxt)),
-                List(Make<StageSelectItem>(), cellHeight, Vertical, 8).Bind(FIELD(list)), listHeight,
-                GoldButton("Stage_Start").Bind(FIELD(startBtn))),
-    });
+    return Page(
+        Title("Stage_Title"), FIELD(closeBtn),
+        {
+            MapPage(Backdrop("stages/meadow").Bind(FIELD(previewImg)), Text("", Style::label).Bind(FIELD(previewTxt)),
+                    List(Make<StageSelectItem>(), cellHeight, Vertical, 8).Bind(FIELD(list)), listHeight,
+                    GoldButton("Stage_Start").Bind(FIELD(startBtn))),
+        });
 }
 
 }  // namespace Ember::Game::UINS
