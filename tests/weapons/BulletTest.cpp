@@ -2,6 +2,7 @@
 
 #include "ecs_support/DOTSPrefabAccess.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "support/AllocationCount.h"
 #include "weapons/DOTSWeaponSystemAccess.h"
 #include "weapons/WeaponRange.h"
 #include "weapons/bullets/BulletComponents.h"
@@ -188,6 +189,31 @@ TEST_F(WeaponWorkersTest, AShotFromTheTriggerToTheDeath) {
         }
         EXPECT_EQ(records.at(0).caster, weapon);
     }
+}
+
+TEST_F(WeaponWorkersTest, ASteadyBarrageAllocatesNothing) {
+    UseWorkers(1);
+    Arm(R"("life": 0.5, "speed": 9, "turn": 900, "pierce": 2)", R"("range": 9, "max": 2)");
+    for (int i = 0; i < 100; ++i) AddTarget(Vec2(2 + i % 10, i / 10), 1e9);
+    world->Get<WeaponInputComponent>(AddWeapon(1)).wantToFire = true;
+    Step();
+
+    // The targets stand still, so their map is not made again.
+    Query<const DOTSWeaponDamageRecord> made = QueryFilter(*world);
+    const auto barrage = [&] {
+        int hits = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            RunFrames();
+            hits += made.Count();
+            made.DestroyAll();
+        }
+        return hits;
+    };
+    barrage();
+    const size_t before = AllocationCount();
+    const int hits = barrage();
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_GT(hits, 200);
 }
 
 TEST_F(WeaponWorkersTest, ABarrageEndsTheSameOnAnyNumberOfWorkers) {
