@@ -10,6 +10,13 @@
 #include "ui/hall/settings/SettingPanel.h"
 #include "ui/hall/stages/EndlessPanel.h"
 #include "ui/hall/stages/StageSelectPanel.h"
+#include "ui/rewards/month_cards/IOSPanel.h"
+#include "ui/rewards/month_cards/MonthCardPanel.h"
+#include "ui/rewards/pass/BattlePassPanel.h"
+#include "ui/rewards/piggy_bank/PiggyBackPanel.h"
+#include "ui/rewards/sign_in/SevenSignPanel.h"
+#include "ui/rewards/tasks/AchivementPanel.h"
+#include "ui/rewards/tasks/DailyTaskPanel.h"
 
 namespace Ember {
 
@@ -29,8 +36,15 @@ void BuildHallScene(SceneObject& root) {
             Panel<EndlessPanel>(),
             Panel<PowerUpPanel>(),
             Panel<SettingPanel>(),
+            Panel<DailyTaskPanel>(),
+            Panel<AchivementPanel>(),
 
             // Pop-ups, which lie over it and over each other in this order
+            Panel<BattlePassPanel>(),
+            Panel<MonthCardPanel>(),
+            Panel<IOSPanel>(),
+            Panel<PiggyBackPanel>(),
+            Panel<SevenSignPanel>(),
             Panel<AgeTipsPanel>(),
 
             Panel<GuideHallPanel>(),

@@ -12,10 +12,10 @@ void AdvertButton::OnWatched(std::function<void()> action, ButtonSound sound) {
     reward = std::move(action);
 }
 
-void AdvertButton::Request() {
+void AdvertButton::Request(std::function<void()> promised) {
     if (!clickEvent.empty()) AdAndPurchase::Track(clickEvent);
     // The reward as it is now: a recycled cell may stand for something else by the time the advert ends.
-    const auto watched = [self = Handle<AdvertButton>(*this), promised = reward] {
+    const auto watched = [self = Handle<AdvertButton>(*this), promised = std::move(promised)] {
         if (self && promised) promised();
     };
     AdAndPurchase::PlayeRewardAd(track, watched, {}, addInfo);

@@ -30,12 +30,16 @@ public:
     /// Wires the click. `reward` runs once an advert has been watched to its end, unless the button is gone by then.
     void OnWatched(std::function<void()> reward, ButtonSound sound = ButtonSound::ComfirmBig);
     /// Shows the advert, as a click does.
-    void Request();
+    void Request() { Request(reward); }
+    /// For a panel that wires the click itself, to check or note something first.
+    void Request(std::function<void()> promised);
 
     /// Tells analytics that the advert is on offer, once until `ReportClosed`.
     void ReportShown();
     /// Does nothing unless it was reported as shown.
     void ReportClosed();
+    /// The offer was taken for good, so its closing is not reported.
+    void Withdraw() { reported = false; }
 
 protected:
     void OnEnable() override { Update(); }

@@ -29,7 +29,7 @@ Look LookOf(const Reward& reward) {
         case RewardType::Item:
             return {reward.rewardItem && reward.rewardItem->isWeapon ? "ui/slot_teal" : "ui/slot_rose"};
         case RewardType::Skill: return {"ui/slot_rose"};
-        case RewardType::Equip: return {"ui/slot_tier3"};
+        case RewardType::Equip: return {.frame = "ui/slot_tier3", .counted = true};
         case RewardType::Role:
         case RewardType::Talent: return {"ui/slot_gold"};
         default: return {};
@@ -81,7 +81,7 @@ std::string RewardName(const Reward& reward) {
 void RewardIcon::Show(const Reward& reward) {
     const Look look = LookOf(reward);
     Show(RewardSprite(reward), look.counted ? reward.rewardValue : 0, look.frame);
-    pieceMark->SetActive(reward.rewardType == RewardType::EquipFrameDrop && reward.equpData);
+    pieceMark->SetActive(look.counted && reward.equpData);
 }
 
 void RewardIcon::Show(const Sprite* picture, long long amount, std::string_view frame) {

@@ -1,5 +1,7 @@
 #include "core/panels/UIExtention.h"
 #include "core/publishing/AdAndPurchase.h"
+#include "progression/TemporaryValue.h"
+#include "progression/rewards/DailyTasks.h"
 #include "ui/battle/guide/GameGuideManager.h"
 #include "ui/common/panels/AgeTipsPanel.h"
 #include "ui/hall/AttributeNode.h"
@@ -8,6 +10,12 @@
 #include "ui/hall/settings/SettingPanel.h"
 #include "ui/hall/stages/EndlessPanel.h"
 #include "ui/hall/stages/StageSelectPanel.h"
+#include "ui/rewards/month_cards/IOSPanel.h"
+#include "ui/rewards/month_cards/MonthCardPanel.h"
+#include "ui/rewards/pass/BattlePassPanel.h"
+#include "ui/rewards/piggy_bank/PiggyBackPanel.h"
+#include "ui/rewards/sign_in/SevenSignPanel.h"
+#include "ui/rewards/tasks/DailyTaskPanel.h"
 
 namespace Ember::Game::UINS {
 
@@ -25,8 +33,17 @@ void HallPanel::WireButtons() {
     });
     AddListenler(endlessBtn, LeaveFor<EndlessPanel>);
     AddListenler(settingBtn, LeaveFor<SettingPanel>);
+    AddListenler(taskBtn, [] {
+        DailyTasks::RefreshDailyTask();  // First, or the page would list yesterday's progress.
+        LeaveFor<DailyTaskPanel>();
+    });
 
     // Pop-ups
+    AddListenler(signInBtn, OpenOver<SevenSignPanel>);
+    AddListenler(battlePassBtn, OpenOver<BattlePassPanel>);
+    AddListenler(monthCardbtn, OpenOver<MonthCardPanel>);
+    AddListenler(piggyBankBtn, OpenOver<PiggyBackPanel>);
+    if (TemporaryValue::IsIOSCheck) AddListenler(IosBtn, OpenOver<IOSPanel>);
     AddListenler(
         showArributeBtn, [this] { attributeNode->Open(); }, ButtonSound::Nono);
     AddListenler(ageTipsBtn, OpenOver<AgeTipsPanel>);

@@ -13,6 +13,8 @@
 #include "ui/hall/HallNavigation.h"
 #include "ui/hall/MainUISystem.h"
 #include "ui/launch/ChangeLoadingPanel.h"
+#include "ui/rewards/sign_in/SevenSignPanel.h"
+#include "ui/rewards/tasks/DailyTaskPanel.h"
 
 namespace Ember::Game::UINS {
 namespace {
@@ -67,6 +69,7 @@ Routine MainPanel::EnterHall() {
 void MainPanel::PopUpSevenSignPanel() {
     if (PlayerData().sevenSignDay >= SignIn::dayCount || !GameGuideManager::PassStartGuide()) return;
     if (std::exchange(TemporaryValue::HasPopUpSevenSignPanel, true)) return;
+    if (SignIn::IsNextDay()) OpenOver<SevenSignPanel>();
 }
 
 void MainPanel::SetBgSp(bool isClear) {
@@ -122,6 +125,7 @@ void MainPanel::OnArchiveBtn() {
 void MainPanel::OnArchiveBtn_DROSSEL() {
     SetDownBtnStyle(DownBtn::archive);
     UIControlor::Instance->CloseAllUIExcept<MainPanel>(/*haveCloseAnm=*/false);
+    OpenOver<DailyTaskPanel>().OpenArchivementPanel();
     SetBgSp(false);
 }
 

@@ -22,7 +22,6 @@ protected:
     void Awake() override;
 
 private:
-    void OnBuyBtn();
     void PlayVideoComplete();
     void OnOneKeyGetBtn();
     void ShowWhetherClaimable();
@@ -34,6 +33,7 @@ private:
     Handle<Image> expProImg;
     Handle<Label> expProTxt;
     Handle<Label> RemainTime;
+    Handle<Label> upTrackTxt;
     Handle<AdvertButton> buyBtn;
     Handle<Button> oneKeyGetBtn;
     Handle<Button> returnBtn;
