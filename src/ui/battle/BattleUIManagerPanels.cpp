@@ -40,7 +40,9 @@ void BattleUIManager::CloseLevelUpWindow() {
 }
 
 void BattleUIManager::ShowChestPanel() {
-    if (!dieWindowIsOpen) Sibling<OpenThreasureChest>().Open(ShowType::None, false);
+    if (dieWindowIsOpen) return;
+    mainBattlePart->SetActive(false);
+    Sibling<OpenThreasureChest>().Open(ShowType::None, false);
 }
 
 void BattleUIManager::ChangeChestTime(float dt) {

@@ -64,8 +64,8 @@ Node CareItem::Layout() {
                 .Bind(FIELD(bgImg))
                 .Children({
                     Text("", Style::heading.Sized(40)).Top(24).Height(56).FillWidth(26, 26).Bind(FIELD(titleTxt)),
-                    Slot(180).Top(84).Bind(FIELD(frameImg)).Children({SlotIcon().Bind(FIELD(iconImg))}),
-                    Text("", Style::label.Sized(48)).Top(236).Size(240, 64).Bind(FIELD(lvTxt)),
+                    Slot(172).Top(82).Bind(FIELD(frameImg)).Children({SlotIcon().Bind(FIELD(iconImg))}),
+                    Text("", Style::label.Sized(44)).Top(246).Size(240, 64).Bind(FIELD(lvTxt)),
                     Text("", Style::body.Sized(36).Colored(Palette::cream))
                         .Bottom(24)
                         .Height(78)

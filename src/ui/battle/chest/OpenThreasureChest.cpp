@@ -183,6 +183,7 @@ void OpenThreasureChest::OnDoneBtn() {
 void OpenThreasureChest::Close() {
     adBtn->ReportClosed();
     UIBase::Close();
+    BattleUIManager::instance->mainBattlePart->SetActive(true);
     BattleUIUpdateSystem::Get().IgnoreCD = BattleUIUpdateSystem::windowImmunity;
 }
 

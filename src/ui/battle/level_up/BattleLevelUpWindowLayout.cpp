@@ -35,7 +35,7 @@ Node BattleLevelUpWindow::Controls() {
     constexpr float buttonY = 110;
     constexpr float noteY = 16;
     return Box().Size(980, 380).Children({
-        TextButton("LevelUp_Reroll", Face::teal, "icons/reroll").Centre(-side, buttonY).Bind(FIELD(refreshBtn)),
+        TextButton("LevelUp_Reroll", Face::plum, "icons/reroll").Centre(-side, buttonY).Bind(FIELD(refreshBtn)),
         BattleAdButton("LevelUp_Reroll", BehaviourTrack::LevelUp_RefreshBtn, "ad_skillrefresh_click", "RefreshShake")
             .Centre(-side, buttonY)
             .Bind(FIELD(adRefreshBtn)),

@@ -38,14 +38,15 @@ void BattleUILevelUpSelectionNode::SetGold() {
     descriptionText->SetNumber(card.Gold());
 }
 
-/// One for each level of the item: lit for those held, blinking for those that the card adds.
+/// One for each level of the item: lit for those held, throbbing for those that the card adds.
 void BattleUILevelUpSelectionNode::ShowStars() {
     const int held = card.replace ? card.replace->Level : 0;
     const int reached = card.item ? card.item->Level : 0;
     int levels = reached;
     for (const ItemData* next = card.item ? card.item->nextItem : nullptr; next; next = next->nextItem) ++levels;
 
-    UIHelper::SetPool(stars, levels, *starParent, Icon("icons/star", 38).Then(Clip("Gained", Motion::Blink())));
+    const Tween throb = Tween::Scale("", {1, 1.35f}, 0.45f).Eased(Ease::InOutSine).Loop(Tween::forever, Tween::Repeat::Yoyo);
+    UIHelper::SetPool(stars, levels, *starParent, Icon("icons/star", 42).Then(Clip("Gained", throb)));
     for (int level = 1; const Handle<Image>& star : stars) {
         star->SetSprite(level <= reached ? "icons/star" : "icons/star_dark");
         star->Owner().Get<Animator>()->Play(level > held && level <= reached ? "Gained" : Animator::none);
@@ -67,8 +68,8 @@ Node BattleUILevelUpSelectionNode::Layout() {
             .Bind(FIELD(bgImg))
             .Children({
                 Slot(180).Left(32).Bind(FIELD(frameImg)).Children({SlotIcon().Bind(FIELD(icon))}),
-                Text("", Style::heading.Left()).TopLeft(textLeft, 30).Size(400, 64).Bind(FIELD(nameText)),
-                Row(-2, Alignment::right).TopRight(36, 44).Size(300, 40).Bind(FIELD(starParent)),
+                Text("", Style::heading.Left()).TopLeft(textLeft, 30).Size(460, 64).Bind(FIELD(nameText)),
+                Row(2, Alignment::right).TopRight(40, 48).Size(230, 42).Bind(FIELD(starParent)),
                 Text("", Style::body.Sized(38).Left()).Fill(textLeft, 96, 36, 26).Bind(FIELD(descriptionText)),
                 Badge("UI_NewMark").Bind(FIELD(newMark)),
                 Icon("items/clover", 100)
