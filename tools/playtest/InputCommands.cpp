@@ -68,6 +68,25 @@ void TapAt(Driver& driver, Vec2 pixel) {
     driver.RunFrames(2);
 }
 
+/// Twice within one frame and once more just after, on whatever lies there by then.
+void DoubleTap(Driver& driver, Arguments& arguments) {
+    const Vec2 pixel = AimAt(arguments.Word());
+    Input::PointerDown(pixel);
+    Input::PointerUp(pixel);
+    TapAt(driver, pixel);
+    TapAt(driver, pixel);
+}
+
+/// Pages on for as long as the widget takes taps.
+void TapThrough(Driver& driver, Arguments& arguments) {
+    constexpr int mostPages = 50;
+    const std::string path = arguments.Word();
+    Tap(driver, path);
+    for (int page = 1; TryTap(driver, path); ++page) {
+        if (page == mostPages) throw Failure("{} has no last page", path);
+    }
+}
+
 Command Swipe(Stroke stroke) {
     return [stroke](Driver& driver, Arguments& arguments) {
         const std::string path = arguments.Word();
@@ -111,6 +130,8 @@ bool TryTap(Driver& driver, std::string_view path) {
 void AddInputCommands(CommandTable& commands) {
     commands["wait"] = [](Driver& driver, Arguments& arguments) { driver.RunSeconds(arguments.Number()); };
     commands["tap"] = [](Driver& driver, Arguments& arguments) { Tap(driver, arguments.Word()); };
+    commands["tap twice"] = DoubleTap;
+    commands["tap through"] = TapThrough;
     commands["drag"] = Swipe(steadyDrag);
     commands["flick"] = Swipe(flick);
     commands["move"] = [](Driver&, Arguments& arguments) { Input::Steer(ReadVector(arguments)); };

@@ -1,7 +1,10 @@
 #include "playtest/RunSetUp.h"
 
+#include <algorithm>
 #include <map>
 
+#include "battle/enemies/OrbCreateCommands.h"
+#include "battle/hero/Player.h"
 #include "battle/hero/HeroComponents.h"
 #include "battle/hero/HeroStats.h"
 #include "battle/run/RunComponents.h"
@@ -25,6 +28,14 @@ int Whole(float value) {
     return static_cast<int>(value);
 }
 
+void DropChest(float distance) {
+    const auto& drops = Game::GameData().GetAllCollectionData();
+    const auto chest = std::ranges::find(drops, Game::DropType::Chest, &Game::DropData::dropType);
+    if (chest == drops.end()) throw Failure("the design data has no chest");
+    const Vec2 place = Vec2(Player::Instance->Owner().Position()) + Vec2(distance, 0);
+    World::Default()->Create(DropOrbCreateCommand{(*chest)->ID(), place, place});
+}
+
 const std::map<std::string, void (*)(float)>& Setters() {
     static const std::map<std::string, void (*)(float)> setters{
         {"time", [](float seconds) { Singleton<GameplayRuntimeData>().currentGameTime = seconds; }},
@@ -39,6 +50,10 @@ const std::map<std::string, void (*)(float)>& Setters() {
              level.currentEXP = Whole(share * static_cast<float>(level.currentMaxEXP));
          }},
         {"chests", [](float count) { Singleton<GamePlayChestRunTimeData>().chest = Whole(count); }},
+        // A chest on the ground, that far to the hero's right.
+        {"chestAt", DropChest},
+        // Of the generator that panels roll with.
+        {"seed", [](float seed) { Random::Global() = Random::CreateFromIndex(Whole(seed)); }},
         // Of the first equipment there is.
         {"pieces",
          [](float count) {

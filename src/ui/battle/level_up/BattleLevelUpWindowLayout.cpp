@@ -26,7 +26,8 @@ Node BattleLevelUpWindow::Layout() {
         Caption("LevelUp_Title", Style::banner.Sized(124)).Centre(0, 750).Size(900, 170),
         Caption("LevelUp_Choose").Centre(0, 630).Size(900, 64),
         Column(24, Alignment::centre).Centre(0, 40).Size(980, 1060).Children(std::move(cards)),
-        Controls().Centre(0, -710),
+        // They come late, since they lie where the thumb was steering.
+Controls().Centre(0, -710).Then(AutoClip(Motion::PopIn("", 0.25f))),
     });
 }
 

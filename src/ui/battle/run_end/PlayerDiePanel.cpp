@@ -3,14 +3,13 @@
 #include <utility>
 
 #include "core/common/GameCommon.h"
-#include "core/data/GameDataSystem.h"
 #include "core/panels/ItemPool.h"
 #include "core/panels/UIControlor.h"
 #include "core/panels/UIExtention.h"
-#include "core/save/SaveManager.h"
 #include "engine/audio/AudioManager.h"
 #include "localization/Strings.h"
 #include "progression/TemporaryValue.h"
+#include "progression/character/Roles.h"
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/BattleUIUpdateSystem.h"
 #include "ui/battle/RunAccess.h"
@@ -63,7 +62,7 @@ void PlayerDiePanel::ShowResult() {
         lost.footColor = Theme::Palette::muted;
         gaomeOverTxt->SetStyle(lost);
     }
-    const RoleData* role = GameData().GetAllRoleDataDic().Find(SaveNS::PlayerData().useRole);
+    const RoleData* role = Roles::InUse();
     roleImg->sprite = role ? role->icon : nullptr;
     roleImg->SetActive(role != nullptr);
     winGroup->SetActive(!run.isFail);

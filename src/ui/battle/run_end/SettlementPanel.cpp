@@ -8,6 +8,7 @@
 #include "engine/audio/AudioManager.h"
 #include "localization/Strings.h"
 #include "progression/TemporaryValue.h"
+#include "progression/character/Roles.h"
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/RunAccess.h"
 #include "ui/battle/guide/GameGuideManager.h"
@@ -70,7 +71,7 @@ void SettlementPanel::ShowSummary() {
 }
 
 void SettlementPanel::ShowRole() {
-    const RoleData* role = GameData().GetAllRoleDataDic().Find(PlayerData().useRole);
+    const RoleData* role = Roles::InUse();
     if (!role) role = GameData().GetAllRoleDatas().at(0);
     roleImg->sprite = role->icon;
     roleNameTxt->SetText(role->GetName());

@@ -48,7 +48,8 @@ Node SettlementPanel::Layout() {
                         }),
                     Title("Settlement_Title").Top(-56),
                 }),
-            Row(32).Centre(0, -830).Children({
+            // They come late, so that a finger still paging through the last screen misses them.
+Row(32).Centre(0, -830).Then(AutoClip(Motion::PopIn("", 0.5f))).Children({
                 BattleAdButton("Settlement_Double", BehaviourTrack::CombatStatistics_DoubleBtn, "ad_doublereward_click",
                                "DoubleBtnShake")
                     .Size(484, 140)
