@@ -130,8 +130,8 @@ bool TryTap(Driver& driver, std::string_view path) {
 void AddInputCommands(CommandTable& commands) {
     commands["wait"] = [](Driver& driver, Arguments& arguments) { driver.RunSeconds(arguments.Number()); };
     commands["tap"] = [](Driver& driver, Arguments& arguments) { Tap(driver, arguments.Word()); };
-    commands["tap twice"] = DoubleTap;
-    commands["tap through"] = TapThrough;
+    commands["double-tap"] = DoubleTap;
+    commands["page-through"] = TapThrough;
     commands["drag"] = Swipe(steadyDrag);
     commands["flick"] = Swipe(flick);
     commands["move"] = [](Driver&, Arguments& arguments) { Input::Steer(ReadVector(arguments)); };
