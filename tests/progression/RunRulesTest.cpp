@@ -75,8 +75,10 @@ protected:
     /// The first so many weapons and passive items, all at that level.
     OwnedItems Holding(int weaponCount, int skillCount, int level) const {
         OwnedItems held{{activeSkill.ID(), &activeSkill}};
-        for (int i = 0; i < weaponCount; ++i) held.push_back({weapons[i]->ID(), weapons[i]->GetItemByNextLevel(level - 1)});
-        for (int i = 0; i < skillCount; ++i) held.push_back({skills[i]->ID(), skills[i]->GetItemByNextLevel(level - 1)});
+        for (int i = 0; i < weaponCount; ++i)
+            held.push_back({weapons[i]->ID(), weapons[i]->GetItemByNextLevel(level - 1)});
+        for (int i = 0; i < skillCount; ++i)
+            held.push_back({skills[i]->ID(), skills[i]->GetItemByNextLevel(level - 1)});
         return held;
     }
     static RunRecord RunOn(const MapData& map, bool isFail) {
@@ -101,7 +103,8 @@ TEST_F(RunRulesTest, EveryOfferCanBeTakenWhole) {
         int weapons, skills, level;
         float luck;
     };
-    for (const Case& c : {Case{0, 0, 1, 1}, {1, 0, 1, 0}, {5, 5, 1, 0.5f}, {5, 5, levels, 1}, {6, 6, levels - 1, 1}, {6, 2, 2, 0}}) {
+    for (const Case& c :
+         {Case{0, 0, 1, 1}, {1, 0, 1, 0}, {5, 5, 1, 0.5f}, {5, 5, levels, 1}, {6, 6, levels - 1, 1}, {6, 2, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.weapons << " weapons, " << c.skills << " skills at " << c.level);
         const OwnedItems held = Holding(c.weapons, c.skills, c.level);
         for (int roll = 0; roll < rolls; ++roll) {
@@ -140,7 +143,8 @@ TEST_F(RunRulesTest, LuckAddsTheUpgradeCardAndALevel) {
         const Offer offer = RandomItemTarnwell(Holding(c.weapons, 0, c.level), 1, 0, random);
         ASSERT_EQ(offer.size(), 4u);
         EXPECT_TRUE(offer.back().item->isWeapon);
-        EXPECT_EQ(std::tuple(offer.back().item->Level, offer.back().isNew, offer.back().isLuck), std::tuple(c.upgradeLevel, c.isNew, c.isLuck));
+        EXPECT_EQ(std::tuple(offer.back().item->Level, offer.back().isNew, offer.back().isLuck),
+                  std::tuple(c.upgradeLevel, c.isNew, c.isLuck));
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(offer[i].isLuck && offer[i].item->Level == 2);
     }
 
@@ -153,7 +157,8 @@ TEST_F(RunRulesTest, LuckAddsTheUpgradeCardAndALevel) {
 }
 
 TEST_F(RunRulesTest, GoldMakesUpForWhatIsLeftAndAchievementsAddToIt) {
-    EXPECT_THAT(RandomItemTarnwell(Holding(6, 6, levels), 1, 0, random), ElementsAre(OfferCard{}, OfferCard{}, OfferCard{}, OfferCard{.isLuck = true}));
+    EXPECT_THAT(RandomItemTarnwell(Holding(6, 6, levels), 1, 0, random),
+                ElementsAre(OfferCard{}, OfferCard{}, OfferCard{}, OfferCard{.isLuck = true}));
 
     EXPECT_THAT(UIHelper::GetCanRamdomItemData({}), Not(Contains(weapons.back())));
     PlayerData().unlockedAchivements.insert(richGoal.ID());
@@ -177,7 +182,8 @@ TEST_F(RunRulesTest, AChestsRankFollowsTheOddsAndTheLuck) {
 TEST_F(RunRulesTest, AChestRaisesOneItemAgainAndAgainAndThenPaysGold) {
     const ChestReward gold{.isGold = true, .gold = 25};
     const auto level = [&](int number) { return ChestReward{weapons[0]->GetItemByNextLevel(number - 1)}; };
-    EXPECT_THAT(RandomWeaponAndSkillCount(Holding(1, 0, 2), 5, random), ElementsAre(level(3), level(4), gold, gold, gold));
+    EXPECT_THAT(RandomWeaponAndSkillCount(Holding(1, 0, 2), 5, random),
+                ElementsAre(level(3), level(4), gold, gold, gold));
 
     const auto gifted = RandomWeaponAndSkillAfricaCount(Holding(1, 0, levels), 2, random);
     ASSERT_TRUE(gifted[0].item && gifted[0].isNew && !gifted[0].item->isWeapon);
@@ -210,7 +216,8 @@ TEST_F(RunRulesTest, TheResultIsBooked) {
         RunEnd::Book(run);
         RunEnd::BookSettlement(run);
 
-        EXPECT_EQ(std::tie(save.continuefailNumber, save.battlePassExp, save.PiggyBankDimond), std::tie(c.failsInARow, c.passExp, c.piggyBank));
+        EXPECT_EQ(std::tie(save.continuefailNumber, save.battlePassExp, save.PiggyBankDimond),
+                  std::tie(c.failsInARow, c.passExp, c.piggyBank));
         EXPECT_EQ(std::tie(save.passMianMapNumber, save.passEndlessNumber), std::tie(c.stages, c.endlessRuns));
         EXPECT_EQ(save.level1EquipPass.contains(ring.ID()), !c.isFail);
         EXPECT_EQ(save.dailyTaskPassStageNumer, c.isFail ? 0 : 1);
@@ -243,7 +250,11 @@ TEST_F(RunRulesTest, AnEndlessLevelPaysItsFirstRewardOnce) {
         size_t cards;
         uint32_t paid, bestAfter;
     };
-    for (const Case& c : {Case{0, 0, false, 2, 101, 1}, {0, 1, false, 1, 1, 1}, {1, 1, false, 1, 200, 2}, {2, 2, false, 0, 0, 3}, {0, 0, true, 0, 0, 0}}) {
+    for (const Case& c : {Case{0, 0, false, 2, 101, 1},
+                          {0, 1, false, 1, 1, 1},
+                          {1, 1, false, 1, 200, 2},
+                          {2, 2, false, 0, 0, 3},
+                          {0, 0, true, 0, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << "wave " << c.wave << ", best " << c.best);
         NewSave();
         PlayerData().endlessMaxLevel = c.best;

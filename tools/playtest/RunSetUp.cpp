@@ -4,9 +4,9 @@
 #include <map>
 
 #include "battle/enemies/OrbCreateCommands.h"
-#include "battle/hero/Player.h"
 #include "battle/hero/HeroComponents.h"
 #include "battle/hero/HeroStats.h"
+#include "battle/hero/Player.h"
 #include "battle/run/RunComponents.h"
 #include "core/data/GameDataSystem.h"
 #include "playtest/Driver.h"

@@ -52,4 +52,10 @@ void ThreasureChestArrow::SetPos(std::span<const Vec3> targetPoses) {
     }
 }
 
+void ThreasureChestArrow::UpDateArrow() {
+    std::vector<Vec3> targets;
+    for (const auto& [id, pos] : targeDictionary) targets.push_back(pos);
+    SetPos(targets);
+}
+
 }  // namespace Ember::Game::UINS

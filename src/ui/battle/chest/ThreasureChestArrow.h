@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -27,10 +28,17 @@ public:
     /// Every frame, with where the chests lie in the world.
     void SetPos(std::span<const Vec3> targetPoses);
 
+    // For a caller that would rather keep its targets here, by id.
+
+    void AddPos(int id, const Vec3& pos) { targeDictionary[id] = pos; }
+    void RemovePos(int id) { targeDictionary.erase(id); }
+    void UpDateArrow();
+
     Node Layout() override { return Box().Fill(); }
 
 private:
     std::vector<Handle<ArrowItem>> arrowList;
+    std::map<int, Vec3> targeDictionary;
 };
 
 }  // namespace Ember::Game::UINS

@@ -27,7 +27,7 @@ Node BattleLevelUpWindow::Layout() {
         Caption("LevelUp_Choose").Centre(0, 630).Size(900, 64),
         Column(24, Alignment::centre).Centre(0, 40).Size(980, 1060).Children(std::move(cards)),
         // They come late, since they lie where the thumb was steering.
-Controls().Centre(0, -710).Then(AutoClip(Motion::PopIn("", 0.25f))),
+        Controls().Centre(0, -710).Then(AutoClip(Motion::PopIn("", 0.25f))),
     });
 }
 

@@ -45,7 +45,8 @@ void BattleUILevelUpSelectionNode::ShowStars() {
     int levels = reached;
     for (const ItemData* next = card.item ? card.item->nextItem : nullptr; next; next = next->nextItem) ++levels;
 
-    const Tween throb = Tween::Scale("", {1, 1.35f}, 0.45f).Eased(Ease::InOutSine).Loop(Tween::forever, Tween::Repeat::Yoyo);
+    const Tween throb =
+        Tween::Scale("", {1, 1.35f}, 0.45f).Eased(Ease::InOutSine).Loop(Tween::forever, Tween::Repeat::Yoyo);
     UIHelper::SetPool(stars, levels, *starParent, Icon("icons/star", 42).Then(Clip("Gained", throb)));
     for (int level = 1; const Handle<Image>& star : stars) {
         star->SetSprite(level <= reached ? "icons/star" : "icons/star_dark");

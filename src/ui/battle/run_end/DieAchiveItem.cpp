@@ -31,7 +31,8 @@ std::string UnlockLine(const Reward& reward) {
 void DieAchiveItem::SetData(const AchivementData& data) {
     titleTxt->SetText(Strings::Get("UI_NewAchive"));
     desTxt->SetText(data.GetDescription());
-    icon->Show(data.icon, 0, "ui/slot_gold");
+    const bool paysCurrency = data.rewardType == RewardType::Coin || data.rewardType == RewardType::Diamond;
+    icon->Show(data.icon, paysCurrency ? data.rewardValue : 0, "ui/slot_gold");
     ShowUnlock(UnlockLine(data));
 }
 

@@ -20,7 +20,8 @@ Node ResurrectionPanel::Layout() {
         LightStreak(Palette::amber, 5).Centre(0, -60).Bind(FIELD(lightImg)),
         Caption("Revive_Title", Style::banner).Centre(0, -60).Size(960, 160),
         Caption("Revive_Text", Style::body.Sized(44)).Centre(0, -200).Size(900, 110),
-        Amount("icons/revive").Centre(0, -320).Width(300).Bind(FIELD(desTxt)),
+        Row(12).Centre(0, -320).Children(
+            {Icon("icons/revive", 64), Fitted(Text("", Style::label)).Bind(FIELD(desTxt))}),
         GoldButton("Revive_Confirm").Centre(0, -530).Size(520, 150).Bind(FIELD(comfirmBtn)),
     });
 }

@@ -1,7 +1,9 @@
 #include "ui/battle/run_end/ReturnConfrimPanel.h"
 
+#include "core/panels/UIControlor.h"
 #include "core/panels/UIExtention.h"
 #include "ui/battle/BattleUIManager.h"
+#include "ui/battle/pause/PausePanel.h"
 
 namespace Ember::Game::UINS {
 
@@ -13,6 +15,7 @@ void ReturnConfrimPanel::Awake() {
 
 void ReturnConfrimPanel::OnConfirmBtn() {
     Close();
+    Owner().GetInParents<PanelRegistry>()->GetUI<PausePanel>()->Close();
     BattleUIManager::instance->ShowDieWindow();
 }
 

@@ -49,13 +49,16 @@ Node SettlementPanel::Layout() {
                     Title("Settlement_Title").Top(-56),
                 }),
             // They come late, so that a finger still paging through the last screen misses them.
-Row(32).Centre(0, -830).Then(AutoClip(Motion::PopIn("", 0.5f))).Children({
-                BattleAdButton("Settlement_Double", BehaviourTrack::CombatStatistics_DoubleBtn, "ad_doublereward_click",
-                               "DoubleBtnShake")
-                    .Size(484, 140)
-                    .Bind(FIELD(doubleBtn)),
-                GoldButton("Settlement_Done").Size(484, 140).Bind(FIELD(doneBtn)),
-            }),
+            Row(32)
+                .Centre(0, -830)
+                .Then(AutoClip(Motion::PopIn("", 0.5f)))
+                .Children({
+                    BattleAdButton("Settlement_Double", BehaviourTrack::CombatStatistics_DoubleBtn,
+                                   "ad_doublereward_click", "DoubleBtnShake")
+                        .Size(484, 140)
+                        .Bind(FIELD(doubleBtn)),
+                    GoldButton("Settlement_Done").Size(484, 140).Bind(FIELD(doneBtn)),
+                }),
             BonusAchievements(),
         },
         0.86f);
@@ -109,8 +112,10 @@ Node SettlementPanel::BonusAchievements() {
         .Bind(FIELD(achiveParentBtn))
         .Children({
             Solid(Palette::night.WithAlpha(0.85f)).Fill(),
-            Column(80).Bind(FIELD(achiveParent)),
-            Caption("UI_ClickNext").Centre(0, -830).Width(960).Then(AutoClip(Motion::Blink())),
+            Column(24).Children({
+                Column(80).Bind(FIELD(achiveParent)),
+                Caption("UI_ClickNext").Width(960).Then(AutoClip(Motion::Blink())),
+            }),
         });
 }
 
