@@ -20,6 +20,7 @@
 #include "ui/battle/run_end/ReturnConfrimPanel.h"
 #include "ui/battle/run_end/SettlementPanel.h"
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
+#include "ui/hall/settings/SettingPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 
 namespace Ember {
@@ -46,6 +47,7 @@ Node Interface() {
             Make<BattleUIManager>(),
             Panel<ChooseWeaponsPanel>(),
             PausingPanel<PausePanel>(),
+            PausingPanel<SettingPanel>(),
             PausingPanel<OpenThreasureChest>(),
             Panel<ChestCardDesPanel>(),
             PausingPanel<BattleLevelUpWindow>(),

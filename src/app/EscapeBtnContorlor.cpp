@@ -11,7 +11,6 @@
 #include "ui/battle/BattleUIManager.h"
 #include "ui/battle/chest/OpenThreasureChest.h"
 #include "ui/battle/guide/GameGuideManager.h"
-#include "ui/battle/guide/GuideHallPanel.h"
 #include "ui/battle/level_up/BattleLevelUpWindow.h"
 #include "ui/battle/run_end/PlayerDiePanel.h"
 #include "ui/battle/run_end/ResurrectionPanel.h"
@@ -67,7 +66,7 @@ void EscapeBtnContorlor::Update() {
 }
 
 void EscapeBtnContorlor::BackInHall(PanelRegistry& hall) {
-    if (!GameGuideManager::PassHallGuide() || ShowsAny<GuideHallPanel>(hall) || BackOnPersistentRoot()) return;
+    if (!GameGuideManager::PassHallGuide() || BackOnPersistentRoot()) return;
     UIBase* top = TopmostPanel(hall);
     if (!top) return;
     top->Owner().Get<MainPanel>() || top->Owner().Get<HallPanel>() ? RequestQuit() : Dismiss(*top);

@@ -10,7 +10,7 @@ namespace Ember::Game::UINS {
 class PanelRegistry;
 
 /// The back key, for the whole process. It closes the topmost panel; with none open it pauses a battle, and in the
-/// hall it offers to quit. It does nothing during a tutorial, or while a panel waits for an answer.
+/// hall it offers to quit. It does nothing during the first two tutorials, or while a panel waits for an answer.
 class EscapeBtnContorlor : public Component {
 public:
     static inline Handle<EscapeBtnContorlor> Instance;

@@ -15,6 +15,7 @@
 #include "ui/battle/run_end/ReturnConfrimPanel.h"
 #include "ui/battle/run_end/SettlementPanel.h"
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
+#include "ui/hall/settings/SettingPanel.h"
 
 namespace Ember::Game::UINS {
 
@@ -98,7 +99,9 @@ void BattleUIManager::OnPauseBtn() {
     Sibling<PausePanel>().Open(ShowType::None, false);
 }
 
-void BattleUIManager::ShowSettingPanel() {}
+void BattleUIManager::ShowSettingPanel() {
+    Sibling<SettingPanel>().Open(ShowType::None, false);
+}
 
 void BattleUIManager::OpenWaringTipPanel(EnemySpawnerData::WarningType warningType) {
     warningTipPanel->Open<WarningTipPanel>(ShowType::None, false).SetData(warningType);
