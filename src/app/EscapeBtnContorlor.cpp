@@ -20,6 +20,7 @@
 #include "ui/common/publishing/AdLoadingPanel.h"
 #include "ui/common/publishing/AdvertOverlay.h"
 #include "ui/common/publishing/CommentPanel.h"
+#include "ui/common/publishing/QuitPanel.h"
 #include "ui/hall/HallPanel.h"
 #include "ui/hall/MainPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
@@ -52,8 +53,8 @@ void Dismiss(UIBase& panel) {
 bool BackOnPersistentRoot() {
     PanelRegistry& root = *NotDestroyUIControlor::Instance;
     if (ShowsAny<AdLoadingPanel, AdvertOverlay>(root) || ChangeLoadingPanel::Instance->IsRunning()) return true;
-    if (!ShowsAny<CommentPanel>(root)) return false;
-    root.GetUI<CommentPanel>()->Close();
+    if (!ShowsAny<CommentPanel, QuitPanel>(root)) return false;
+    PanelRegistry::CloseUIArray({root.GetUI<CommentPanel>(), root.GetUI<QuitPanel>()});
     return true;
 }
 
