@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "localization/Strings.h"
 
 namespace Ember::Game::UINS {
@@ -15,15 +16,21 @@ constexpr float closingSeconds = 0.4f;
 constexpr float rim = 28;         ///< Of light around the target.
 constexpr float bubbleGap = 190;  ///< From the light's edge to the hint's middle.
 
+/// Lifts the widget over the mask. Its list stands still meanwhile, or a drag could carry it out of reach.
+void SingleOut(SceneObject& widget, bool singled) {
+    auto& lift = widget.GetOrAdd<SortOverride>();
+    lift.order = targetOrder;
+    lift.SetEnabled(singled);
+    if (auto* list = widget.GetInParents<ScrollView>()) list->SetEnabled(!singled);
+}
+
 }  // namespace
 
 void GuideHallPanel::Open(SceneObject& target, Shape lightShape, std::string_view hint) {
     PutTargetBack();
     UIBase::Open(ShowType::None, true);
     selectObj = target;
-    auto& lift = target.GetOrAdd<SortOverride>();
-    lift.order = targetOrder;
-    lift.SetEnabled(true);
+    SingleOut(target, true);
 
     shape = lightShape;
     if (!maskMat) obj->material = maskMat = Material::Create(Shaders::spotlight);
@@ -44,7 +51,7 @@ void GuideHallPanel::Close() {
 }
 
 void GuideHallPanel::PutTargetBack() {
-    if (selectObj) selectObj->Get<SortOverride>()->SetEnabled(false);
+    if (selectObj) SingleOut(*selectObj, false);
     selectObj = nullptr;
 }
 
