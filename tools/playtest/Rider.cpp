@@ -49,7 +49,7 @@ constexpr float steadiness = 0.15f;
 
 float WorthOf(DropType type, float healthLost) {
     switch (type) {
-        case DropType::Chest: return 40;
+        case DropType::Chest: return 120;
         case DropType::Hp: return 40 * healthLost;
         case DropType::Coin: return 2;
         default: return 8;

@@ -228,8 +228,11 @@ void BattleUIManager::SetSkill() {
 void BattleUIManager::SetSkillPro() {
     const auto& held = SystemOf<WeaponRootSystem>().WeaponActiveDic;
     for (const Handle<ActiveSkill>& skill : skillList) {
-        const auto found = held.find(skill->skillId);
-        if (!skill->IsRunning() || found == held.end() || !found->second) continue;
+        if (!skill->IsRunning()) continue;
+        // A chest may have raised the skill since its icon was set, and each level has an id of its own.
+        const OwnedItem* owned = SystemOf<GameplaySystem>().HasSameRootItem(GameData().TryGetItemData(skill->skillId));
+        const auto found = held.find(owned ? owned->item->internalID : skill->skillId);
+        if (found == held.end() || !found->second) continue;
         const auto& weapon = *found->second;
         skill->SetFloat(weapon.reloadTime > 0 ? weapon.remainReloadTime / weapon.reloadTime : 0);
     }

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/hero/Player.h"
+#include "battle/hero_weapons/WeaponRootSystem.h"
 #include "battle/run/GameplaySystem.h"
 #include "core/data/GameDataSystem.h"
 #include "core/save/SaveManager.h"
@@ -149,6 +150,23 @@ TEST_F(BattleDisplayTest, AgentCardGathersEveryOrbEachHalfMinute) {
         EXPECT_EQ(Field().Read<ExpOrbComponent>(orb).autoCollecting, hasCard);
         EXPECT_EQ(Widget<Image>("playerAgentHpBar").IsRunning(), hasCard);
     }
+}
+
+TEST_F(BattleDisplayTest, SkillIconFollowsItsCooldownAfterTheSkillIsRaised) {
+    const ItemData* skill = nullptr;
+    Relaunch([&skill] {
+        skill = GameData().GetActiveSkillData().Values().front();
+        TemporaryValue::ActiveItemDatas = {skill};
+    });
+    auto& gameplay = Field().GetSystem<GameplaySystem>();
+    gameplay.RemoveItem(skill);
+    gameplay.AddItem(skill->nextItem);
+    RunSeconds(1);
+    auto& weapon = *Field().GetSystem<WeaponRootSystem>().WeaponActiveDic.at(skill->nextItem->ID());
+    weapon.reloadTime = 8;
+    weapon.remainReloadTime = 2;
+    Display().SetSkillPro();
+    EXPECT_EQ(Widget<Image>("proImg").fillAmount, 0.25f);
 }
 
 TEST_F(BattleDisplayTest, RowsHaveSixSlotsOrOneForEachItem) {
