@@ -98,6 +98,9 @@ public:
     void OpenReturnConfrimPanel();
     /// Ends the run, unless it has ended or the level-up window is up.
     void ShowDieWindow();
+    bool IsDisplayingDieWindow() const;
+    /// Brings the heads-up widgets back in its place, once.
+    void CloseDieWindow();
     void ShowSettlementPanel();
     void ShowChooseWeaponPanel();
     void OnPauseBtn();
@@ -149,6 +152,7 @@ private:
     Node ActiveSkills();
 
     int audioPause = 0;
+    bool dieWindowIsClose = false;
     int lastTimeInSeconds = -1;  ///< The value on the clock.
     int rewardSpawnDuration = 0;
     bool isHaveAgentMonthCard = false;

@@ -1,5 +1,7 @@
 // The display's side of the battle's panels.
 
+#include <utility>
+
 #include "engine/audio/AudioManager.h"
 #include "ui/battle/BattleUIControlor.h"
 #include "ui/battle/BattleUIManager.h"
@@ -74,6 +76,16 @@ void BattleUIManager::ShowDieWindow() {
     posList.clear();
     SetArrowGuide();
     Sibling<PlayerDiePanel>().Open(ShowType::None, false);
+}
+
+bool BattleUIManager::IsDisplayingDieWindow() const {
+    return Sibling<PlayerDiePanel>().Owner().ActiveSelf();
+}
+
+void BattleUIManager::CloseDieWindow() {
+    if (std::exchange(dieWindowIsClose, true)) return;
+    mainBattlePart->SetActive(true);
+    Sibling<PlayerDiePanel>().Close();
 }
 
 void BattleUIManager::ShowSettlementPanel() {
