@@ -29,7 +29,8 @@ void BattlePassRewardItem::SetData(const Reward& reward, int rowLevel) {
     const ClaimState state = BattlePassHelper::StateOf(track, level);
     const bool reached = BattlePassHelper::GetLevelAndExp().level >= level;
     icon->SetState(IconStateOf(state));
-    icon->numberTxt->color = nameTxt->color = reached ? Palette::cream : Palette::muted;
+    icon->numberTxt->color = reached ? Palette::cream : Palette::lilac;
+    nameTxt->color = reached ? Palette::cream : Palette::muted;
     ShowGreyed(Owner(), !reached);
     bgBtn->interactable = state == ClaimState::Claimable;
     lightFrame->SetActive(state == ClaimState::Claimable);

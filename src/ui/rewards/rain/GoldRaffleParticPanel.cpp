@@ -22,6 +22,10 @@ void GoldRaffleParticPanel::SetData(int multip, RainKind type) {
 
 void GoldRaffleParticPanel::OnDisable() {
     Tweens::Complete(OnePartic::tweenTag);
+    // A burst that is cut short never drops its last picture, which is what would have freed it.
+    for (const Handle<OnePartic>& burst : particList) {
+        if (burst) burst->SetActive(false);
+    }
 }
 
 OnePartic& GoldRaffleParticPanel::IdleBurst() {
