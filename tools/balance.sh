@@ -26,11 +26,11 @@ outfit() {
 
 script() {
     local player=$1 map=$2 level=$3 seed=$4 play=autoplay second
+    [[ $player != idle ]] || play=stand
     if [[ $map != tutorial ]]; then
         printf '%s\n' "set save GuideStep 300" "until shown HallPanel" "wait 2"
         case $player in
-            new) ;;
-            idle) play=stand ;;
+            new | idle) ;;
             regular) echo "set power-ups 0.5" && outfit 1 3010 ;;
             veteran) echo "set power-ups 1" && outfit 4 3010 3020 3030 ;;
             *) echo "unknown player $player" ;;

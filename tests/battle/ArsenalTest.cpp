@@ -8,6 +8,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/platform/Paths.h"
+#include "progression/StatTotals.h"
 #include "progression/TemporaryValue.h"
 #include "support/CoreTest.h"
 #include "weapons/execution/WeaponCommands.h"
@@ -23,7 +24,7 @@ using Game::ItemData;
 constexpr int framesPerSecond = 60;
 
 /// The weapons and active skills that the game ships with, in the hands of a hero who stands still.
-class ArsenalTest : public CoreTest, public testing::WithParamInterface<const char*> {
+class ArsenalTest : public CoreTest {
 protected:
     ArsenalTest() : world(World::CreateDefault()) {
         AudioManager::Initialize(Paths::Assets() / "audio", AudioOutput::None);
@@ -44,8 +45,8 @@ protected:
 
     static SceneObject& Place(std::string_view address) { return ObjectTemplate::Load(address)->Instantiate(); }
 
-    static const ItemData& FirstLevel() {
-        return **std::ranges::find(Game::GameData().GetAllItemData(), std::string_view(GetParam()), &ItemData::name);
+    static const ItemData& Item(std::string_view name) {
+        return **std::ranges::find(Game::GameData().GetAllItemData(), name, &ItemData::name);
     }
 
     /// Targets that neither move nor die, all around the hero.
@@ -87,10 +88,41 @@ protected:
     std::vector<Entity> dummies;
 };
 
-TEST_P(ArsenalTest, EachLevelDoesMoreThanTheOneBefore) {
+TEST_F(ArsenalTest, TheBusiestBuildsNeverChokeTheQueue) {
+    constexpr int commandsPerFrame = 30;
+    const std::vector<std::string_view> builds[] = {
+        {"flying_sword_5", "ice_shard_5", "chain_lightning_5", "spirit_wisp_5", "crossbow_5", "tide_serpent_5"},
+        {"flying_sword_5", "fireball_5", "thorn_seed_5", "orbit_blade_5", "whirlwind_5", "tide_serpent_5"},
+    };
+    PlaceDummies();
+    for (const auto* name :
+         {"twin_quiver_5", "hourglass_5", "spyglass_5", "meteor_3", "thunderstorm_3", "blade_storm_3"})
+        Gameplay().AddItem(&Item(name));
+    for (const Game::PropertyData* powerUp : Game::GameData().GetAllPropertyInUp())
+        Game::SaveNS::PlayerData().unlockedPropertys[static_cast<int>(powerUp->propertyType)] = powerUp->maxLevel;
+    for (const auto& [stat, bonus] : Game::UINS::UIHelper::GetAllpropertyConverToFight())
+        Player::Instance->AddBuff(PlayerRuntimeBuffData::CreateBuffData(stat, bonus));
+
+    for (const auto& build : builds) {
+        for (const std::string_view name : build) Gameplay().AddItem(&Item(name));
+        int framesBehind = 0, longest = 0;
+        for (int frame = 0; frame < 30 * framesPerSecond; ++frame) {
+            RunFrames();
+            framesBehind = FireCommands() > commandsPerFrame ? framesBehind + 1 : 0;
+            longest = std::max(longest, framesBehind);
+        }
+        EXPECT_LT(longest, framesPerSecond) << "with " << build[1];
+        for (const std::string_view name : build) Gameplay().RemoveItem(&Item(name));
+        RunFrames();
+    }
+}
+
+class EachWeaponTest : public ArsenalTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachWeaponTest, EachLevelDoesMoreThanTheOneBefore) {
     PlaceDummies();
     double before = 0;
-    for (const ItemData* level = &FirstLevel(); level; level = level->nextItem) {
+    for (const ItemData* level = &Item(GetParam()); level; level = level->nextItem) {
         SCOPED_TRACE(level->name);
         const double damage = DamageOf(*level, level->isAciveSkill ? 65 : 12);
         const bool lastsLonger = level->prevItem && level->EffectTime > level->prevItem->EffectTime;
@@ -100,15 +132,15 @@ TEST_P(ArsenalTest, EachLevelDoesMoreThanTheOneBefore) {
     }
 }
 
-TEST_P(ArsenalTest, KillsTheTutorialsEnemiesAtItsFirstLevel) {
+TEST_P(EachWeaponTest, KillsTheTutorialsEnemiesAtItsFirstLevel) {
     Place("battle/spawner");
     RunFrames(9 * framesPerSecond);
-    Gameplay().AddItem(&FirstLevel());
+    Gameplay().AddItem(&Item(GetParam()));
     RunFrames(4 * framesPerSecond);
     EXPECT_GT(world.ReadSingleton<GameplayRuntimeData>().killEnermyCount, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ArsenalTest,
+INSTANTIATE_TEST_SUITE_P(Shipped, EachWeaponTest,
                          testing::Values("flying_sword", "fireball", "ice_shard", "chain_lightning", "holy_aura",
                                          "thorn_seed", "spirit_wisp", "orbit_blade", "crossbow", "sun_lance",
                                          "whirlwind", "tide_serpent", "dragon_breath", "meteor", "frost_nova",
