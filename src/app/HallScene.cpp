@@ -6,8 +6,12 @@
 #include "ui/common/panels/AgeTipsPanel.h"
 #include "ui/hall/HallPanel.h"
 #include "ui/hall/MainPanel.h"
+#include "ui/hall/chest/OpenEquipChestPanel.h"
+#include "ui/hall/collection/CollectionPanel.h"
+#include "ui/hall/develop/RoleDevelopPanel.h"
 #include "ui/hall/power_ups/PowerUpPanel.h"
 #include "ui/hall/settings/SettingPanel.h"
+#include "ui/hall/skins/RolePanel.h"
 #include "ui/hall/stages/EndlessPanel.h"
 #include "ui/hall/stages/StageSelectPanel.h"
 #include "ui/rewards/month_cards/IOSPanel.h"
@@ -32,6 +36,9 @@ void BuildHallScene(SceneObject& root) {
             Make<HallPanel>(),
 
             // Pages, which take the home screen's place
+            Panel<RoleDevelopPanel>(),
+            Panel<RolePanel>(),
+            Panel<CollectionPanel>(),
             Panel<StageSelectPanel>(),
             Panel<EndlessPanel>(),
             Panel<PowerUpPanel>(),
@@ -45,6 +52,7 @@ void BuildHallScene(SceneObject& root) {
             Panel<IOSPanel>(),
             Panel<PiggyBackPanel>(),
             Panel<SevenSignPanel>(),
+            Panel<OpenEquipChestPanel>(),
             Panel<AgeTipsPanel>(),
 
             Panel<GuideHallPanel>(),

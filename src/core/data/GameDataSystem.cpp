@@ -166,6 +166,11 @@ const RecordList<RoleData>& GameDataSystem::GetAllRoleDatasClone() const {
     return Derived().rolesByCurrency;
 }
 
+void GameDataSystem::SetRoleOrder(RecordList<RoleData> roles) {
+    Require(std::ranges::is_permutation(roles, Derived().roles), "an order holds every visible role once");
+    views->rolesByCurrency = std::move(roles);
+}
+
 const RecordList<MapData>& GameDataSystem::GetAllMapDatasExInvisible() const {
     return Derived().visibleMaps;
 }

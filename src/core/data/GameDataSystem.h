@@ -62,8 +62,9 @@ public:
 
     const RecordList<RoleData>& GetAllRoleDatas() const;
     const RecordIndex<RoleData>& GetAllRoleDataDic() const;
-    /// Grouped by the currency they cost.
+    /// Grouped by the currency they cost, until the skins panel sets another order of the same roles.
     const RecordList<RoleData>& GetAllRoleDatasClone() const;
+    void SetRoleOrder(RecordList<RoleData> roles);
     const RecordList<RoleData>& GetDefultRoleData() const { return Data().defaultUnlockedData.rewardRoles; }
 
     // Maps
@@ -113,7 +114,7 @@ private:
 
     AssetHandle<const GameDataCollection> dataCollectionHandle;
     std::shared_ptr<const GameDataCollection> dataCollection;
-    std::unique_ptr<const Views> views;
+    std::unique_ptr<Views> views;
 };
 
 /// The default world's design data, which must be installed.

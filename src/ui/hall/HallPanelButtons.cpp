@@ -1,11 +1,14 @@
 #include "core/panels/UIExtention.h"
 #include "core/publishing/AdAndPurchase.h"
+#include "core/save/SaveManager.h"
 #include "progression/TemporaryValue.h"
 #include "progression/rewards/DailyTasks.h"
 #include "ui/battle/guide/GameGuideManager.h"
 #include "ui/common/panels/AgeTipsPanel.h"
 #include "ui/hall/AttributeNode.h"
 #include "ui/hall/HallNavigation.h"
+#include "ui/hall/chest/OpenEquipChestPanel.h"
+#include "ui/hall/develop/RoleDevelopPanel.h"
 #include "ui/hall/power_ups/PowerUpPanel.h"
 #include "ui/hall/settings/SettingPanel.h"
 #include "ui/hall/stages/EndlessPanel.h"
@@ -23,6 +26,7 @@ using UIExtention::AddListenler;
 
 void HallPanel::WireButtons() {
     // Pages
+    AddListenler(selectRoleBtn, LeaveFor<RoleDevelopPanel>);
     AddListenler(battleBtn, [] {
         GameGuideManager::Instance().OnStartBtn();
         LeaveFor<StageSelectPanel>();
@@ -39,6 +43,8 @@ void HallPanel::WireButtons() {
     });
 
     // Pop-ups
+    AddListenler(boxBtn, [this] { OpenChest(EquipChest::Gold); });
+    AddListenler(sliverBox, [this] { OpenChest(EquipChest::Silver); });
     AddListenler(signInBtn, OpenOver<SevenSignPanel>);
     AddListenler(battlePassBtn, OpenOver<BattlePassPanel>);
     AddListenler(monthCardbtn, OpenOver<MonthCardPanel>);
@@ -49,6 +55,13 @@ void HallPanel::WireButtons() {
     AddListenler(ageTipsBtn, OpenOver<AgeTipsPanel>);
 
     AddListenler(discordBtn, AdAndPurchase::OpenDeveloperPage);
+}
+
+void HallPanel::OpenChest(EquipChest chest) {
+    const RolledChest rolled = UIHelper::OpenHeldChest(chest);
+    if (rolled.empty()) return;
+    SaveNS::SaveManager::Instance().SaveData();
+    PanelOfHall<OpenEquipChestPanel>().OverOpen(rolled, /*isShoppanel=*/false);
 }
 
 }  // namespace Ember::Game::UINS

@@ -12,6 +12,7 @@
 #include "ui/common/Theme.h"
 #include "ui/hall/HallNavigation.h"
 #include "ui/hall/MainUISystem.h"
+#include "ui/hall/collection/CollectionPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 #include "ui/rewards/sign_in/SevenSignPanel.h"
 #include "ui/rewards/tasks/DailyTaskPanel.h"
@@ -115,6 +116,7 @@ void MainPanel::OnEquipBtn() {
     if (localpanel == DownBtn::up) return;
     SetDownBtnStyle(DownBtn::up);
     UIControlor::Instance->CloseAllUIExcept<MainPanel>(/*haveCloseAnm=*/false);
+    OpenOver<CollectionPanel>();
     SetBgSp(false);
 }
 

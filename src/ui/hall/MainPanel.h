@@ -18,6 +18,8 @@ public:
     void SetBgSp(bool isClear);
     /// Offers the day's sign-in once a launch, to a player who is past the tutorials.
     void PopUpSevenSignPanel();
+    /// Opens the shop.
+    void OnDimondsbtn();
 
     // Each closes every other panel. The first three do nothing while their tab is the current one.
 
@@ -41,7 +43,6 @@ private:
     void RefreshGold();
     void RefreshDimond();
     void RefreshLogo();
-    void OnDimondsbtn();
     void SetDownBtnStyle(DownBtn tab);
 
     bool isPhone = true;

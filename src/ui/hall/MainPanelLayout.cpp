@@ -1,4 +1,5 @@
 #include "ui/common/Theme.h"
+#include "ui/hall/CurrencyBar.h"
 #include "ui/hall/MainPanel.h"
 
 namespace Ember::Game::UINS {
@@ -55,10 +56,7 @@ Node MainPanel::Layout() {
                 Picture("brand/logo_zh").Bind(FIELD(logoChf)),
                 Picture("brand/logo_en").Bind(FIELD(logoEn)),
             }),
-        Row(40).TopRight(32, 44).Children({
-            Clickable(CurrencyChip("icons/coin", true)).Width(310).Bind(FIELD(goldBtn)).Bind(FIELD(goldTxt)),
-            Clickable(CurrencyChip("icons/diamond", true)).Bind(FIELD(dimondsBtn)).Bind(FIELD(dimondsTxt)),
-        }),
+        CurrencyBar(FIELD(goldBtn), FIELD(goldTxt), FIELD(dimondsBtn), FIELD(dimondsTxt)),
         BottomBar(340, FIELD(equipBtn), FIELD(mainBtn), FIELD(archiveBtn)).Bind(FIELD(phoneDown)),
         BottomBar(440, FIELD(equipBtnPad), FIELD(mainBtnPad), FIELD(archiveBtnPad)).Bind(FIELD(padDown)),
     });

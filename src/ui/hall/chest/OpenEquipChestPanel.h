@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/panels/UIBase.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progression/EquipChests.h"
@@ -29,6 +30,8 @@ private:
     void SetData(const RolledChest& equipList);
     void HideChestAndCards();
     void RefreshDoneAndOpenNextBtn();
+    /// Shows the button for the next chest, or else the one that ends the reveal.
+    void OfferNext(bool offered);
     void PlayCards(std::string_view verb);
     bool IsGold() const { return rewardNumber == UIHelper::DrawsOf(EquipChest::Gold); }
 
@@ -44,7 +47,8 @@ private:
     void ShowCardEvent();
     void CardKeepEvent();
 
-    Node::Step ChestClips();
+    Node Chest();
+    Tween ChestShowClip();
     Node::Step CardClips(const std::string& suffix, int cards);
 
     int rewardNumber = 0;
