@@ -23,6 +23,7 @@
 #include "ui/common/publishing/QuitPanel.h"
 #include "ui/hall/HallPanel.h"
 #include "ui/hall/MainPanel.h"
+#include "ui/hall/chest/OpenEquipChestPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
 
 namespace Ember::Game::UINS {
@@ -67,7 +68,7 @@ void EscapeBtnContorlor::Update() {
 }
 
 void EscapeBtnContorlor::BackInHall(PanelRegistry& hall) {
-    if (!GameGuideManager::PassHallGuide() || BackOnPersistentRoot()) return;
+    if (!GameGuideManager::PassHallGuide() || ShowsAny<OpenEquipChestPanel>(hall) || BackOnPersistentRoot()) return;
     UIBase* top = TopmostPanel(hall);
     if (!top) return;
     top->Owner().Get<MainPanel>() || top->Owner().Get<HallPanel>() ? RequestQuit() : Dismiss(*top);
