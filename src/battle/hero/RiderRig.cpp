@@ -29,6 +29,12 @@ constexpr float fallTurn = -90;
 
 constexpr Color hurtTint = Color::Hex(0xff5a5a);
 
+/// The pose is not captured, which keeps the callback small enough to be copied without allocating.
+template <void (RiderRig::*pose)(float)>
+Tween ClipOf(RiderRig& rig, float seconds) {
+    return Tween::Value(0, 1, seconds, [&rig](float progress) { (rig.*pose)(progress); }).Eased(Ease::Linear);
+}
+
 }  // namespace
 
 void RiderRig::Load(const DataNode& settings) {
@@ -43,15 +49,11 @@ void RiderRig::Load(const DataNode& settings) {
 }
 
 void RiderRig::Awake() {
-    const auto clip = [this](void (RiderRig::*pose)(float), float seconds) {
-        return Tween::Value(0, 1, seconds, [this, pose](float progress) { (this->*pose)(progress); })
-            .Eased(Ease::Linear);
-    };
     Animator& animator = Owner().GetOrAdd<Animator>();
-    animator.AddState("Idle", clip(&RiderRig::Stand, breathTime).Loop());
-    animator.AddState("Gallop", clip(&RiderRig::Gallop, strideTime).Loop());
-    animator.AddState("Dead", clip(&RiderRig::Fall, fallTime));
-    animator.AddState("Hurt", clip(&RiderRig::Flinch, flinchTime));
+    animator.AddState("Idle", ClipOf<&RiderRig::Stand>(*this, breathTime).Loop());
+    animator.AddState("Gallop", ClipOf<&RiderRig::Gallop>(*this, strideTime).Loop());
+    animator.AddState("Dead", ClipOf<&RiderRig::Fall>(*this, fallTime));
+    animator.AddState("Hurt", ClipOf<&RiderRig::Flinch>(*this, flinchTime));
     animator.AddRule("Dead", [](const Animator& self) { return self.GetBool("Dead"); });
     animator.AddRule("Gallop", [](const Animator& self) { return self.GetFloat("Speed") > leastGallopSpeed; });
     animator.AddRule("Idle", [](const Animator&) { return true; });

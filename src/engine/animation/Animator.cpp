@@ -20,8 +20,9 @@ void Animator::Play(std::string_view state, int layerIndex) {
     if (state == none) return Rewind(layer);
     layer.playing.Kill();
     layer.state = state;
-    Tween clip = states.find(state)->second;
-    layer.playing = Playback::Start(std::move(clip).Unscaled(unscaledTime), *this, Owner(), &layer.rest);
+    Tween& clip = states.find(state)->second;
+    clip = std::move(clip).Unscaled(unscaledTime);
+    layer.playing = Playback::Start(clip, *this, Owner(), layer.runs[&clip], &layer.rest);
 }
 
 void Animator::Rewind(Layer& layer) {

@@ -49,6 +49,8 @@ private:
         std::string state{none};
         TweenHandle playing;
         std::vector<RestValue> rest;
+        /// The last run of each clip, so that playing it again need not allocate.
+        std::map<const Tween*, std::shared_ptr<Playback>> runs;
     };
     struct Rule {
         std::string state;

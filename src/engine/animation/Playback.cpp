@@ -40,22 +40,40 @@ void ForEachPlaying(Action action) {
 
 }  // namespace
 
-TweenHandle Playback::Start(Tween tween, const Object& owner, SceneObject& root, std::vector<RestValue>* rest) {
-    const auto playback = std::make_shared<Playback>(std::move(tween), owner, root);
+TweenHandle Playback::Start(const Tween& tween, const Object& owner, SceneObject& root) {
+    std::shared_ptr<Playback> none;
+    return Start(tween, owner, root, none, nullptr);
+}
+
+TweenHandle Playback::Start(const Tween& tween, const Object& owner, SceneObject& root, std::shared_ptr<Playback>& last,
+                            std::vector<RestValue>* rest) {
+    // With a second holder it is still listed, and may even be making the call that led here.
+    if (last.use_count() != 1) last = std::make_shared<Playback>();
+    const std::shared_ptr<Playback> playback = last;
+    playback->Load(tween, owner, root);
     if (rest) playback->RecordRest(*rest);
     playback->ShowFirstValues();
     playbacks.push_back(playback);
     return TweenHandle(playback);
 }
 
-Playback::Playback(Tween description, const Object& owner, SceneObject& root)
-    : tween(std::move(description)), owner(owner.Id()), root(root) {
-    std::ranges::stable_sort(tween.tracks, {}, &Track::start);
+void Playback::Load(const Tween& description, const Object& newOwner, SceneObject& newRoot) {
+    tween = description;
+    owner = newOwner.Id();
+    root = newRoot;
+    elapsed = 0;
+    shown = beforeTheStart;
+    pass = 0;
+    ended = false;
+
+    // The sort allocates, even when it has nothing to do.
+    if (!std::ranges::is_sorted(tween.tracks, {}, &Track::start))
+        std::ranges::stable_sort(tween.tracks, {}, &Track::start);
     for (Track& track : tween.tracks) {
         TweenTarget& target = track.target;
         if (!track.property || !target.named) continue;
-        target.object = target.name.empty() ? &root : root.Find(target.name);
-        if (!target.object) FailPrecondition("the tweened object " + target.name + " is below " + root.name);
+        target.object = target.name.empty() ? &newRoot : newRoot.Find(target.name);
+        if (!target.object) FailPrecondition("the tweened object " + target.name + " is below " + newRoot.name);
     }
 }
 

@@ -17,11 +17,11 @@ struct RestValue {
 /// One run of a tween. The game holds a `TweenHandle` instead.
 class Playback {
 public:
+    static TweenHandle Start(const Tween& tween, const Object& owner, SceneObject& root);
+    /// The same in the storage of `last`, if that run has been retired; `last` is the new run afterwards.
     /// Adds to `rest`, when given, each number that the tween will change and that is not listed there yet.
-    static TweenHandle Start(Tween tween, const Object& owner, SceneObject& root,
-                             std::vector<RestValue>* rest = nullptr);
-
-    Playback(Tween tween, const Object& owner, SceneObject& root);
+    static TweenHandle Start(const Tween& tween, const Object& owner, SceneObject& root,
+                             std::shared_ptr<Playback>& last, std::vector<RestValue>* rest);
 
     /// By this frame's time.
     void Advance();
@@ -36,6 +36,7 @@ public:
 private:
     using Track = Tween::Track;
 
+    void Load(const Tween& description, const Object& newOwner, SceneObject& newRoot);
     void RecordRest(std::vector<RestValue>& rest) const;
     void ShowFirstValues();
     /// Applies every track that lies between the last moment shown and this one.

@@ -1,6 +1,8 @@
 #include "presentation/feedback/DamageNumberSpawner.h"
 
+#include <algorithm>
 #include <bit>
+#include <ranges>
 
 #include "battle/hero/HeroStats.h"
 #include "battle/run/GameplayManager.h"
@@ -32,6 +34,7 @@ Color ColorAt(size_t index) {
 }  // namespace
 
 void DamageNumberSpawner::OnCreate() {
+    toSpawns.reserve(maxQueued);
     handle = LoadDisplay("damage_number_default");
     handleCritical = LoadDisplay("damage_number_critical");
 }
@@ -49,12 +52,11 @@ void DamageNumberSpawner::OnUpdate() {
         toSpawns.clear();
     }
 
-    for (int shown = 0; shown < maxDisplayCountPerFrame && !toSpawns.empty(); ++shown) {
-        const SpawnRecord& record = toSpawns.front();
+    for (const SpawnRecord& record : toSpawns | std::views::take(maxDisplayCountPerFrame)) {
         const float value = static_cast<float>(record.damage) * shownShare.Draw(Random::Global());
         (record.isCri ? critical : normal)->Spawn(record.position, value, ColorAt(record.colorIndex));
-        toSpawns.pop_front();
     }
+    DropOldest(maxDisplayCountPerFrame);
 }
 
 void DamageNumberSpawner::OnDestroy() {
@@ -77,8 +79,12 @@ DamageNumber* DamageNumberSpawner::DisplayOf(const DisplayHandle& display) {
     return object ? object->Get<DamageNumber>() : nullptr;
 }
 
+void DamageNumberSpawner::DropOldest(ptrdiff_t count) {
+    toSpawns.erase(toSpawns.begin(), toSpawns.begin() + std::clamp<ptrdiff_t>(count, 0, std::ssize(toSpawns)));
+}
+
 void DamageNumberSpawner::QueueHits(Entity hero) {
-    while (std::ssize(toSpawns) > maxQueued - maxCountPerFrame) toSpawns.pop_front();
+    DropOldest(std::ssize(toSpawns) - (maxQueued - maxCountPerFrame));
 
     const int firstShown = damageRecordQuery.Count() - maxCountPerFrame;
     damageRecordQuery.ForEach([&](Entity, int index, const DOTSWeaponDamageRecord& hit, const Translation& hitPoint) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/ecs/System.h"
@@ -30,7 +30,7 @@ public:
     };
 
     /// The numbers still to show, oldest first.
-    const std::deque<SpawnRecord>& Waiting() const { return toSpawns; }
+    const std::vector<SpawnRecord>& Waiting() const { return toSpawns; }
 
 private:
     using DisplayHandle = AssetHandle<const Handle<SceneObject>>;
@@ -43,10 +43,11 @@ private:
     /// Null until it has loaded.
     static DamageNumber* DisplayOf(const DisplayHandle& display);
     void QueueHits(Entity hero);
+    void DropOldest(ptrdiff_t count);
 
     DisplayHandle handle;
     DisplayHandle handleCritical;
-    std::deque<SpawnRecord> toSpawns;
+    std::vector<SpawnRecord> toSpawns;
     Query<const Velkor::DOTSWeaponSystem::DOTSWeaponDamageRecord, const Translation> damageRecordQuery = Select();
 };
 

@@ -121,6 +121,22 @@ TEST_F(AnimationTest, LayersPlayApartAndAReplacedClipRaisesNoEvent) {
     EXPECT_EQ(box.localScale.x, 2);
 }
 
+TEST_F(AnimationTest, AClipPlayedAgainStartsAfreshEvenFromItsOwnEvent) {
+    auto& animator = root.Add<Animator>();
+    animator.AddState("Right", Slide(10).Then([&] {
+        calls += 'r';
+        if (calls.size() == 2) animator.Play("Right");
+    }));
+    for (const float from : {0.f, 30.f}) {
+        x = from;
+        animator.Play("Right");
+        RunSeconds(0.5f);
+        EXPECT_NEAR(x, (from + 10) / 2, 0.01f);
+        RunSeconds(2);
+    }
+    EXPECT_EQ(calls, "rrr");
+}
+
 TEST_F(AnimationTest, ClipEventMayHideItsObjectWhichPutsEverythingBack) {
     auto& animator = root.Add<Animator>();
     animator.AddState("Close", Slide(10).Then([this] { root.SetActive(false); }).Then(Note('a')));
