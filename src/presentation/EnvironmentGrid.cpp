@@ -49,7 +49,9 @@ void EnvironmentGrid::Update() {
     const Int2 cell = FollowedCell();
     if (std::exchange(lastGridPos, cell) == cell) return;
     LayOut(cell);
-    if (!std::exchange(isInitFinishMap, true)) firstLaidOut();
+    if (std::exchange(isInitFinishMap, true)) return;
+    ++mapChangeTime;
+    firstLaidOut();
 }
 
 void EnvironmentGrid::CreateTiles(const std::string& label) {
@@ -67,7 +69,8 @@ void EnvironmentGrid::CreateTiles(const std::string& label) {
         renderer.material = &Material::Stock(Shaders::opaque);
         renderers.emplace_back(renderer);
     }
-    if (!UIUtility::IsPhone()) {
+    isPhone = UIUtility::IsPhone();
+    if (!isPhone) {
         Owner().localScale = Vec3(tabletScale);
         size *= tabletScale;
     }

@@ -26,6 +26,8 @@ public:
     /// Raised once, when the ground first shows: the battle may now be uncovered.
     Signal<> firstLaidOut;
     bool isInitFinishMap = false;
+    int mapChangeTime = 0;  ///< How many sets of ground it has shown.
+    bool isPhone = true;    ///< On any other screen the tiles are larger.
 
     /// The label of the set for a map's `mapDex`, among that many visible maps. For 0 it draws one at random.
     static std::string GroundLabel(int mapDex, int visibleMaps);

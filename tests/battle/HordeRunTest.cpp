@@ -6,7 +6,6 @@
 #include "bake/WeaponBlob.h"
 #include "battle/enemies/EnemySpawnSystem.h"
 #include "battle/enemies/OrbCreateCommands.h"
-#include "battle/flock/FlockGroups.h"
 #include "battle/flock/Shoalgrid.h"
 #include "battle/flock/SteeringAgent.h"
 #include "battle/hero/Player.h"
@@ -14,6 +13,7 @@
 #include "battle/run/CleanUp.h"
 #include "battle/run/GameplayManager.h"
 #include "battle/run/GameplaySystem.h"
+#include "core/save/SaveManager.h"
 #include "engine/FrameLoop.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioManager.h"
@@ -206,7 +206,9 @@ TEST_F(HordeRunTest, TheBossPhasesSwitchAndTheNextRunStartsClean) {
     EXPECT_LT(SpawnTime(), 5);
     EXPECT_GT(CountOf<AgentData>(), beforeTheSpoils);
 
+    ASSERT_GT(CountOf<DropEquipFram>(), 0) << "with no display to hand it out";
     GameExtension::CleanUpGames();
+    EXPECT_EQ(CountOf<DropEquipFram>(), 0);
     Scenes::LoadAsync("elsewhere");
     RunFrames(3);
     EXPECT_EQ(CountOf<GameCleanTag>() + CountOf<AgentData>() + CountOf<EnemySpawnerDataLoadedTag>(), 0);
@@ -240,15 +242,22 @@ TEST_F(HordeRunTest, OneWorkerAndEightPlayTheSameRun) {
 TEST_F(HordeRunTest, ASteadyFrameOfAHordeAllocatesNothing) {
     StartRun();
     Spawning().enabled = false;
-    AddCrowd(1000);
-    Survive(120);
+    AddCrowd(300);
+    Arm();
+    Query<WeaponTargetComponent>(*world).ForEach([](WeaponTargetComponent& target) { target.currentHP = 1e9; });
+    Game::SaveNS::PlayerData().showDamage = true;
+    // The hero starts and stops, hits and is hit.
+    const auto fight = [&](int seconds) {
+        float damage = 0;
+        for (int second = 0; second < seconds; ++second) {
+            Input::Steer({second % 2, 0});
+            damage += Survive(60);
+        }
+        return damage;
+    };
+    fight(20);
     const size_t before = AllocationCount();
-    for (int frame = 0; frame < 60; ++frame) {
-        Clock::Advance(frameSeconds);
-        world->Update<PerceptionSystemGroup>();
-        world->Update<SteeringSystemGroup>();
-        world->Update<MovementSystemGroup>();
-    }
+    EXPECT_GT(fight(4), 0);
     EXPECT_EQ(AllocationCount(), before);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/pickups/DropOrbAttractToPlayerSystem.h"
 #include "battle/pickups/ExpOrbAttractToPlayerSystem.h"
 #include "battle/pickups/OrbGenerateSystems.h"
+#include "battle/pickups/Orbs.h"
 #include "battle/pickups/PickupUpkeepSystems.h"
 #include "battle/run/GameplayManager.h"
 #include "battle/run/RunComponents.h"
@@ -372,6 +373,23 @@ TEST_F(PickupsTest, ASteadyRainOfCoinsAllocatesNothing) {
 }
 
 using PickupsInTheRunTest = HeroTest;
+
+TEST_F(PickupsInTheRunTest, ChestsInOneHeapOpenOneAfterTheOther) {
+    StartRun();
+    int opened = 0;
+    Gameplay().onPlayerGetChest.Connect(*manager, [&](int) {
+        ++opened;
+        Gameplay().PauseGame();  // As its panel does.
+    });
+    const int chest = DropNamed(world, "chest_bronze").internalID;
+    for (int i = 0; i < 3; ++i)
+        world.Create(DropOrbComponent{chest}, TimeWaitComponent{}, Translation{GameplaySystem::startPosition});
+    for (const int expected : {1, 2, 3, 3}) {
+        RunFrames(10);
+        EXPECT_EQ(opened, expected);
+        Gameplay().ResumeGame();
+    }
+}
 
 TEST_F(PickupsInTheRunTest, AKillBecomesAnOrbWhichFliesInAndRaisesTheLevel) {
     using Destruction = Velkor::DOTSWeaponSystem::WeaponTargetDestructionComponent;

@@ -26,6 +26,9 @@ constexpr std::string_view designData = R"({
     "knight": {"id": 1, "default": true},
     "ranger": {"id": 2, "stats": {"Power": 10, "Lucky": 3}}
   },
+  "drops": {
+    "chest_bronze": {"id": 1, "type": "Chest", "count": 1, "mustCloseToPick": true, "template": "drops/chest_bronze"}
+  },
   "items": {
     "gauntlet": [{"id": 100, "stats": {"Power": 0.1}}, {"stats": {"Power": 0.2}}, {"stats": {"Power": 0.3}}],
     "boots": {"id": 110, "stats": {"MoveSpeed": 0.5, "Range": 0.5}},

@@ -2,6 +2,7 @@
 
 #include "battle/bridge/SpriteComponents.h"
 #include "battle/enemies/EnemyComponents.h"
+#include "battle/pickups/Orbs.h"
 #include "battle/run/RunComponents.h"
 #include "core/data/GameDataSystem.h"
 #include "engine/assets/DataNode.h"
@@ -19,13 +20,6 @@ constexpr std::pair<std::string_view, Element> elementNames[] = {
     {"Ice", Element::Ice},           {"Lightning", Element::Lightning},
     {"Holy", Element::Holy},         {"Nature", Element::Nature},
     {"Myth", Element::Myth}};
-
-const Game::DropData& DropNamed(World& world, const std::string& name) {
-    const auto& drops = world.GetSystem<Game::GameDataSystem>().GetAllCollectionData();
-    const auto found = std::ranges::find(drops, name, &Game::DropData::name);
-    if (found == drops.end()) throw DataError("an enemy drops \"" + name + "\", but there is no such drop");
-    return **found;
-}
 
 }  // namespace
 

@@ -16,7 +16,6 @@ constexpr float dropChanceWithoutManager = 0.1f;
 /// So that a chance of 1 is certain.
 constexpr float chanceMargin = 1.001f;
 constexpr int expPerOrb = 1;
-constexpr Vec2 towardGround{0, -0.5f};
 
 void BecomeCorpse(EntityManager& entities, Entity enemy, const Vec3& position) {
     Pelagon::Shoalgrid::LeaveFlock(entities, enemy);
@@ -33,7 +32,7 @@ void RequestDrop(EntityManager& entities, const EnemyData& enemy, Vec2 position)
     } else if (enemy.coinCount > 0) {
         entities.Create(CoinOrbCreateCommand{enemy.dropId, position, enemy.coinCount});
     } else {
-        entities.Create(DropOrbCreateCommand{enemy.dropId, position, position + towardGround});
+        entities.Create(DropOrbCreateCommand{enemy.dropId, position, GroundBelow(position)});
     }
 }
 
@@ -61,7 +60,7 @@ void EnemyDestroySystem::HandleDeaths() {
                                [data, drops, position = transform.Position()](EntityManager& entities, Entity enemy) {
                                    if (!entities.IsAlive(enemy)) return;
                                    BecomeCorpse(entities, enemy, position);
-                                   if (data.isDropEquip) entities.Create(DropEquipFram{});
+                                   if (data.isDropEquip) entities.Create(DropEquipFram{}, GameCleanTag{});
                                    if (drops) RequestDrop(entities, data, position);
                                });
     });

@@ -105,6 +105,9 @@ EnemySpawnerData EnemySpawnerData::Parse(const DataNode& document) {
     document.Read("difficulty", data.difficulty);
     document.Read("warningTipSpaceTime", data.warningTipSpaceTime);
     document.Read("luckTipSpaceTime", data.luckTipSpaceTime);
+    document.Read("boss1MusicTime", data.boss1MusicTime);
+    document.Read("boss2MusicTime", data.boss2MusicTime);
+    document.Read("boss3Musictime", data.boss3Musictime);
     document.Read("rewardSpawnDuration", data.rewardSpawnDuration);
     for (const DataNode& schedule : document["schedules"].Items()) {
         data.schedules.push_back(ReadSchedule(schedule, static_cast<int32_t>(data.schedules.size())));

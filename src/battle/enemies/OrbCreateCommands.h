@@ -19,6 +19,12 @@ struct CoinOrbCreateCommand {
     int32_t coinCount = 0;
 };
 
+/// Where an item at `position` touches the ground. Listeners recognise an item by this exact value.
+inline Vec2 GroundBelow(Vec2 position) {
+    constexpr float hoverHeight = 0.5f;
+    return {position.x, position.y - hoverHeight};
+}
+
 struct DropOrbCreateCommand {
     int32_t dropId = 0;
     Vec2 position{0};

@@ -119,13 +119,13 @@ void Player::AddStats(World& world) const {
 }
 
 /// Null without an entity, and for what is no stat.
-PlayerRuntimeBuffData* Player::SlotOf(RolePropertyType type) const {
+PlayerRuntimeBuffData* Player::SlotOf(RolePropertyType type, std::string_view logPrefix) const {
     auto* slots =
         World::Default() ? World::Default()->TryGet<DynamicBuffer<PlayerRuntimeBuffData>>(cachedEntity) : nullptr;
     if (!slots) return nullptr;
     const int index = static_cast<int>(type);
     if (index >= 0 && index < slots->Length()) return &(*slots)[index];
-    Log::Error("{}属性buff未初始化({})", NameOf(type), index >= slots->Length());
+    Log::Error("{}{}属性buff未初始化({})", logPrefix, NameOf(type), index >= slots->Length());
     return nullptr;
 }
 
@@ -134,7 +134,7 @@ void Player::AddBuff(const PlayerRuntimeBuffData& buff) {
 }
 
 void Player::RemoveBuff(const PlayerRuntimeBuffData& buff) {
-    if (PlayerRuntimeBuffData* slot = SlotOf(buff.propertyType)) slot->RemoveBuff(buff.buffValue);
+    if (PlayerRuntimeBuffData* slot = SlotOf(buff.propertyType, "RemoveBuff ")) slot->RemoveBuff(buff.buffValue);
 }
 
 void Player::ReplaceBuff(RolePropertyType type, float newValue) {

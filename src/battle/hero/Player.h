@@ -52,7 +52,7 @@ private:
     void SetSortingGroup();
     static void SetLayer(SceneObject& object, int layer);
     void AddStats(World& world) const;
-    PlayerRuntimeBuffData* SlotOf(RolePropertyType type) const;
+    PlayerRuntimeBuffData* SlotOf(RolePropertyType type, std::string_view logPrefix = {}) const;
     Routine Blink();
     void SetOpacity(float alpha);
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "battle/enemies/OrbCreateCommands.h"
 #include "battle/equipment/EquipComponents.h"
 #include "battle/hero/HeroComponents.h"
 #include "battle/hero/HeroStats.h"
@@ -14,8 +15,6 @@ namespace {
 using Game::DropType;
 
 constexpr float walkOverRangeSquared = 1;
-/// From an item to the ground below it.
-constexpr Vec2 toGround{0, -0.5f};
 /// A lucky drop's count is in tenths.
 constexpr float luckyCountPerPoint = 10;
 
@@ -67,17 +66,22 @@ void DropOrbAttractToPlayerSystem::GainCoins(CommandWriter commands, Entity hero
 
 void DropOrbAttractToPlayerSystem::PullItems(CommandWriter commands, Entity hero, const Attraction& attraction) {
     const auto& data = world.GetSystem<Game::GameDataSystem>().gameDataBlob;
+    bool gotChest = false;
     items.ForEach([&](Entity entity, const DropOrbComponent& drop, const TimeWaitComponent& wait,
                       Translation& position) {
         const Game::DropDataBlob* item = data->FindDrop(drop.dropId);
         if (!item || wait.waitTime > 0) return;
+        // The run has room for one unopened chest, so a second lies there a frame longer.
+        const bool isChest = item->type == DropType::Chest;
+        if (isChest && gotChest) return;
 
         const Vec2 start = position.value;
         const bool collected = item->mustCloseToPick
                                    ? attraction.SquaredDistanceTo(position.value) <= walkOverRangeSquared
                                    : attraction.Pull(position.value, false);
         if (!collected) return;
-        commands.Create(DropCollectedCommand{drop.dropId, start, item->mustCloseToPick ? start + toGround : Vec2(0)});
+        gotChest |= isChest;
+        commands.Create(DropCollectedCommand{drop.dropId, start, item->mustCloseToPick ? GroundBelow(start) : Vec2(0)});
         ApplyItem(commands, hero, *item);
         commands.Destroy(entity);
     });

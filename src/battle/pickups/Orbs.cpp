@@ -13,6 +13,8 @@ namespace {
 /// Seconds before a drop that was placed in a scene can be taken.
 constexpr float placedDropWait = 1.5f;
 
+}  // namespace
+
 const Game::DropData& DropNamed(const World& world, const std::string& name) {
     const Game::GameDataCollection* collection = world.GetSystem<Game::GameDataSystem>().GetCollection();
     Require(collection != nullptr, "the design data is loaded before a drop is converted");
@@ -20,8 +22,6 @@ const Game::DropData& DropNamed(const World& world, const std::string& name) {
     if (drop == collection->allDropData.end()) throw DataError(fmt::format("there is no drop named \"{}\"", name));
     return **drop;
 }
-
-}  // namespace
 
 void ExpOrb::Convert(Entity entity, World& world, Conversion&) {
     world.Add<GameCleanTag>(entity);

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "core/data/DesignRecord.h"
 #include "engine/ecs/Conversion.h"
 
 namespace Ember {
+
+/// The record that a template names. Requires the design data; throws `DataError` if it has no such drop.
+const Game::DropData& DropNamed(const World& world, const std::string& name);
 
 /// Makes an object template an experience orb.
 class ExpOrb final : public Component, public IConvertToEntity {
