@@ -111,7 +111,7 @@ Node HallPanel::TileRow() {
                 Icon("icons/lock", 72).TopRight(-14, -14).Bind(FIELD(endlessLock)),
                 Text("", Style::small.Sized(25).Colored(Palette::lilac).Wrapped().Top())
                     .Bottom(-84)
-                    .Size(290, 80)
+                    .Size(250, 80)
                     .Bind(FIELD(endlessDesTxt)),
             }),
     });
