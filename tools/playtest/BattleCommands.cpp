@@ -76,15 +76,20 @@ Json State() {
     };
 }
 
-/// "pauseCount 0", "kills > 10" or "hp < 50".
-void ExpectState(Driver&, Arguments& arguments) {
+/// "pauseCount 0", "kills > 10", or "hp < noted" for what it was at the last `note state`.
+void ExpectState(Arguments& arguments, const Json& noted) {
     const Json state = State();
     const std::string field = arguments.Word();
     if (!state.contains(field)) throw Failure("the state has no {}", field);
     const Json& actual = state[field];
     const std::string word = arguments.Word();
-    const bool holds = word == ">"   ? actual.get<float>() > arguments.Number()
-                       : word == "<" ? actual.get<float>() < arguments.Number()
+    const auto bound = [&] {
+        const std::string text = arguments.Word();
+        if (text == "noted" && noted.is_null()) throw Failure("no state was noted");
+        return (text == "noted" ? noted[field] : Json::parse(text)).get<float>();
+    };
+    const bool holds = word == ">"   ? actual.get<float>() > bound()
+                       : word == "<" ? actual.get<float>() < bound()
                                      : actual == Json::parse(word);
     if (!holds) throw Failure("it is {}", actual.dump());
 }
@@ -124,7 +129,9 @@ void AddBattleCommands(CommandTable& commands) {
     commands["battle"] = EnterBattle;
     commands["set power-ups"] = SetPowerUps;
     commands["print state"] = [](Driver& driver, Arguments&) { driver.Output() << State() << std::endl; };
-    commands["expect state"] = ExpectState;
+    const auto noted = std::make_shared<Json>();
+    commands["note state"] = [noted](Driver&, Arguments&) { *noted = State(); };
+    commands["expect state"] = [noted](Driver&, Arguments& arguments) { ExpectState(arguments, *noted); };
     commands["set run"] = SetRun;
 }
 
