@@ -54,7 +54,7 @@ Node HallAttributeItem::Layout() {
         .Tint(Palette::night.WithAlpha(0.4f))
         .Children({
             Icon("", 50).Left(6).Bind(FIELD(attributeImg)),
-            Text("", Style::body.Sized(26).Left()).Fill(62, 0, 94, 0).Bind(FIELD(attributetxt)),
+            Text("", Style::body.Sized(26).Left().Wrapped(false)).Fill(62, 0, 94, 0).Bind(FIELD(attributetxt)),
             Column(-4, Alignment::centre)
                 .Right(14)
                 .Size(84, 58)

@@ -37,7 +37,7 @@ Node ChestButton(std::string_view picture, Color light, Field<Handle<Label>> num
 /// The chosen role on its mount, standing on the scenery's knoll and breathing.
 Node Figure() {
     return Picture("figures/knight")
-        .Centre(0, -305)
+        .Centre(0, -320)
         .Pivot(0.5f, 0)
         .Then(AutoClip(Tween::ScaleY("", {1, 1.025f}, 1.2f)
                            .With(Tween::ScaleX("", {1, 0.992f}, 1.2f))
