@@ -28,6 +28,16 @@ void GrantFreeRoles() {
     if (granted) SaveNS::SaveManager::Instance().SaveData();
 }
 
+void TestEquipSkill() {
+    constexpr int pieces = 24, allSlots = 0b111;
+    SaveNS::SaveData& save = PlayerData();
+    save.unlockSkillNumber = allSlots;
+    for (const auto& [id, frame] : GameData().GetEquipFrame()) save.equipFrame[id] = pieces;
+    for (const auto& [id, skill] : GameData().GetActiveSkillData()) save.unLockActiveSkill.insert(id);
+    for (const MapData* map : GameData().GetAllMapDatas()) save.unlockedMaps.insert(map->internalID);
+    SaveNS::SaveManager::Instance().SaveData();
+}
+
 bool ShowsTasks() {
     return ShowsAfterRuns(1);
 }

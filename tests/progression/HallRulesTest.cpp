@@ -68,6 +68,15 @@ TEST_F(HallRulesTest, FreeRolesAreGrantedOnceAndTheFirstIsChosen) {
     EXPECT_EQ(Uploads().size(), 1u);
 }
 
+TEST_F(HallRulesTest, AStageBehindAnAchievementNamesItAndOpensWithTheSave) {
+    const RecordList<MapData>& stages = UseShippedDesign().GetAllMapExEndlessMode();
+    EXPECT_TRUE(Stages::IsUnlocked(*stages.front()));
+    EXPECT_FALSE(Stages::IsUnlocked(*stages.back()));
+    for (const MapData* stage : stages) EXPECT_EQ(Stages::AchivementFor(*stage), stage->achivementData) << stage->name;
+    HallRules::TestEquipSkill();
+    EXPECT_TRUE(Stages::IsUnlocked(*stages.back()));
+}
+
 TEST_F(HallRulesTest, ARunGetsSkillsInSlotOrderAndNothingUnknown) {
     const GameDataSystem& design = UseShippedDesign();
     const EquipData* worn = design.GetEquipDatasNoFrame().Values().at(0);

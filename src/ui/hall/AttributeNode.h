@@ -16,6 +16,7 @@ public:
     /// With only its first half unfolded.
     void Open();
     void OnCloseBtn();
+    void OnCloseNoAnim() { SetActive(false); }
 
     Node Layout() override;
 
