@@ -1,5 +1,4 @@
 #include "progression/HallRules.h"
-
 #include "progression/PowerUps.h"
 #include "progression/Stages.h"
 #include "progression/TemporaryValue.h"
@@ -21,7 +20,8 @@ PropertyData PowerUp(RolePropertyType stat, int basePrice, int maxLevel) {
 }
 
 TEST_F(HallRulesTest, EveryPurchaseRaisesEveryPriceUntilARefundPaysItAllBack) {
-    const PropertyData power = PowerUp(RolePropertyType::Power, 100, 2), luck = PowerUp(RolePropertyType::Lucky, 100, 5);
+    const PropertyData power = PowerUp(RolePropertyType::Power, 100, 2),
+                       luck = PowerUp(RolePropertyType::Lucky, 100, 5);
     PlayerData().coins = 459;
     for (const PropertyData* powerUp : {&power, &luck, &power}) EXPECT_TRUE(PowerUps::Buy(*powerUp));
     EXPECT_EQ(PlayerData().coins, 459u - 100 - 110 - 120);
@@ -60,7 +60,8 @@ TEST_F(HallRulesTest, DoorsOpenOneRunApartOrAllAtOnceForASeasonedPlayer) {
 }
 
 TEST_F(HallRulesTest, FreeRolesAreGrantedOnceAndTheFirstIsChosen) {
-    UseDesign(R"({"roles": {"sold": {"id": 1, "currency": "Icon", "price": 5}, "first": {"id": 2}, "second": {"id": 3}}})");
+    UseDesign(
+        R"({"roles": {"sold": {"id": 1, "currency": "Icon", "price": 5}, "first": {"id": 2}, "second": {"id": 3}}})");
     HallRules::GrantFreeRoles();
     HallRules::GrantFreeRoles();
     EXPECT_EQ(PlayerData().unlockedRoles, (std::map<int, int>{{2, 0}, {3, 0}}));

@@ -18,6 +18,8 @@
 #include "progression/rewards/SignIn.h"
 #include "ui/battle/guide/GameGuideManager.h"
 #include "ui/common/Theme.h"
+#include "ui/hall/HallNavigation.h"
+#include "ui/rewards/month_cards/IOSPanel.h"
 
 namespace Ember::Game::UINS {
 namespace {
@@ -45,6 +47,7 @@ void HallPanel::Awake() {
 void HallPanel::Start() {
     SetData();
     GameGuideManager::Instance().SelectStartBtn(GetStartBtn());
+    if (TemporaryValue::IsIOSCheck) OpenOver<IOSPanel>();
 }
 
 void HallPanel::Open(ShowType type, bool isLast) {

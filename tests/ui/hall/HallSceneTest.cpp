@@ -111,6 +111,19 @@ TEST_F(HallSceneTest, ANewPipLightsWhenItsStarLandsAndNeverAfterARefund) {
     EXPECT_NE(pip.sprite, dark);
 }
 
+TEST_F(HallSceneTest, TheAttributeCardClosesByItsBackgroundAndAlwaysOpensFolded) {
+    const auto isShown = [](std::string_view name) { return Widget(Hall(), name).ActiveInHierarchy(); };
+    Press(Hall(), "showArributeBtn");
+    Press(Hall(), "OpenAddAtributeBtn");
+    EXPECT_TRUE(isShown("addAttributeObj"));
+    Press(Hall(), "bgBtn");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(isShown("attributeNode"));
+    Press(Hall(), "showArributeBtn");
+    EXPECT_TRUE(isShown("attributeNode"));
+    EXPECT_FALSE(isShown("addAttributeObj"));
+}
+
 TEST_F(HallSceneTest, AnAttributeRowShowsItsNumbersAsItsRecordSays) {
     using enum PropertyData::ValueType;
     auto& row = *Make<HallAttributeItem>(RolePropertyType::Power).Build(Hall().Owner()).Get<HallAttributeItem>();

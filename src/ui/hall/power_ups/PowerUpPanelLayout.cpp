@@ -40,7 +40,10 @@ Node PowerUpPanel::Layout() {
                             Plate()
                                 .Fill(0, 0, 0, 286)
                                 .Children({
-                                    Caption("PowerUp_Hint", Style::body.Sized(32).Left()).Top(44).Height(116).FillWidth(56, 400),
+                                    Caption("PowerUp_Hint", Style::body.Sized(32).Left())
+                                        .Top(44)
+                                        .Height(116)
+                                        .FillWidth(56, 400),
                                     TextButton("PowerUp_Refund", Face::rose, "icons/reroll")
                                         .Size(330, 116)
                                         .TopRight(44, 46)

@@ -31,7 +31,9 @@ Node MapPage(Node picture, Node caption, Node list, float listHeight, Node start
             .Children({
                 std::move(list).Fill(8).Children({ScrollThumb()}),
             }),
-        std::move(startButton).Size(560, 152).Bottom(0).Then([](SceneObject& button) { button.GetInChildren<Label>()->SetFontSize(62); }),
+        std::move(startButton).Size(560, 152).Bottom(0).Then([](SceneObject& button) {
+            button.GetInChildren<Label>()->SetFontSize(62);
+        }),
     });
 }
 
