@@ -5,6 +5,9 @@
 
 #include "battle/enemies/EnemyComponents.h"
 #include "battle/hero/HeroComponents.h"
+#include "battle/hero/HeroStats.h"
+#include "battle/hero/Player.h"
+#include "battle/hero_weapons/WeaponRootSystem.h"
 #include "battle/run/GameplaySystem.h"
 #include "core/common/SceneKeys.h"
 #include "core/data/GameDataSystem.h"
@@ -58,6 +61,7 @@ Json State() {
     const auto* level = world.TryReadSingleton<GamePlayExpLevelData>();
     const auto* gold = world.TryReadSingleton<GamePlayGetGoldData>();
     const auto* health = world.TryReadSingleton<PlayerHpComponent>();
+    const auto* stats = world.TryReadSingleton<PlayerRuntimeData>();
     const auto& display = BattleUIManager::instance;
     return {
         {"scene", Scenes::ActiveAddress()},
@@ -67,6 +71,9 @@ Json State() {
         {"gold", gold ? static_cast<int>(gold->currentGold) : 0},
         {"itemLevels", ItemLevels(world)},
         {"hp", health ? std::ceil(health->currentHp * 10.0) / 10 : 0},
+        {"hero", Player::Instance ? Player::Instance->Owner().name : ""},
+        {"power", stats ? std::round(stats->damage.GetResultValue(100)) : 0},  // Per cent of the weapons' damage
+        {"skills", world.GetSystem<WeaponRootSystem>().WeaponActiveDic.size()},
         {"enemies", EntityQuery(QueryFilter(world).With<EnemyData>().Without<DestroyDelayComponent>()).Count()},
         {"entities", world.EntityCount()},
         {"fireCommands", EntityQuery(QueryFilter(world).With<WeaponFireCommand>()).Count()},

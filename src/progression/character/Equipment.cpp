@@ -70,6 +70,7 @@ bool Wear(const EquipData& equip) {
 }
 
 void TakeOff(const EquipData& equip) {
+    PlayerData().equipEquip.present = true;  // Emptied, it is stored as an empty list.
     PlayerData().equipEquip.erase(equip.ID());
     SaveManager::Instance().SaveData();
 }

@@ -55,6 +55,7 @@ bool Equip(int slot, const ItemData& skill) {
 }
 
 void TakeOff(const ItemData& skill) {
+    PlayerData().equipActiveSkill.present = true;  // Emptied, it is stored as an empty map.
     std::erase_if(PlayerData().equipActiveSkill, Holds(skill));
     SaveManager::Instance().SaveData();
 }

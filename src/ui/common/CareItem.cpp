@@ -39,7 +39,7 @@ void CareItem::SetData(const ItemData* item, bool paysGold, int gold, bool isNew
     iconImg->sprite = item ? item->sprite : RewardSprite(currency);
     titleTxt->SetText(Strings::Get(item && item->Level > 1 ? "UI_LevelUp" : "UI_Get"));
     desTxt->SetText(item ? item->GetName() : fmt::format("{} X{}", RewardName(currency), gold));
-    desTxt->SetActive(true);
+    ShowDescription(true);
     lvTxt->SetText(item ? Strings::Get("UI_Level", item->Level) : std::to_string(gold));
     newTxt->SetActive(isNew);
 }
@@ -51,9 +51,16 @@ void CareItem::SetData(const EquipData& equipData, int number) {
         frameImg->SetSprite(fmt::format("ui/slot_tier{}", tier - tiers.begin() + 1));
     iconImg->sprite = equipData.sprite;
     titleTxt->SetText(equipData.GetName());
-    desTxt->SetActive(false);
+    ShowDescription(false);
     lvTxt->SetText(fmt::format("×{}", number));
     newTxt->SetActive(false);
+}
+
+/// Without one, the number moves down into the room that is left.
+void CareItem::ShowDescription(bool shown) {
+    desTxt->SetActive(shown);
+    lvTxt->Owner().localPosition.y = shown ? 0 : -36;
+    lvTxt->Owner().localScale = Vec3(shown ? 1 : 1.35f);
 }
 
 Node CareItem::Layout() {

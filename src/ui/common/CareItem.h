@@ -29,6 +29,7 @@ protected:
 
 private:
     void OnBgBtn();
+    void ShowDescription(bool shown);
 
     const ItemData* itemData = nullptr;
     bool isGold = false;

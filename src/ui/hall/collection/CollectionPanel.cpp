@@ -13,11 +13,8 @@
 namespace Ember::Game::UINS {
 
 void CollectionPanel::Awake() {
-    const auto leave = [this] {
-        Close();
-        HallFrame().OnMainBtn();
-    };
-    UIExtention::AddListenler(closeBtn, leave, ButtonSound::CancalClose);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
     CollectionVeItem::Feed(*scroller, collectionDatas, "CollectionVeItem");
     EventManager::AddEvent<int>(EventType::CollectionInfo, *this, [this](int index) {
         SetCollectioninfoData(index);
@@ -29,6 +26,11 @@ void CollectionPanel::Open(ShowType, bool isLast) {
     UIBase::Open(ShowType::PopUpMask, isLast);
     SelectIndex = 0;
     SetData();
+}
+
+void CollectionPanel::Close() {
+    UIBase::Close();
+    HallFrame().OnMainBtn();
 }
 
 void CollectionPanel::SetData() {

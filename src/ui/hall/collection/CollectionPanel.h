@@ -14,6 +14,7 @@ public:
     static inline int SelectIndex = 0;
 
     void Open(ShowType type, bool isLast) override;
+    void Close() override;
     Node Layout() override;
 
 protected:

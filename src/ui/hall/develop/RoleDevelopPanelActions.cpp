@@ -159,7 +159,7 @@ void RoleDevelopPanel::OnBuySkillPosTreeBtn() {
     RoleInfoNodeNode->SetDataSkill();
     RoleInfoNodeNode->OnSkillBtn(SkillSlots::slotForSale);
     RoleInfoNodeNode->Cheer();
-    Report(Strings::Get("UI_SkillPos"), "Claim");
+    Report(Strings::Get("Role_Opened", Strings::Get("UI_SkillPos")), "Claim");
     AdAndPurchase::Track("BuySkillPos");
 }
 
