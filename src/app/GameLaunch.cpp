@@ -25,25 +25,14 @@ using namespace Game::UINS;
 constexpr std::string_view launchLanguage = "cn";
 constexpr float downloadPollSeconds = 0.1f;
 
-SaveData NewPlayersDocument() {
-    SaveData save;
-    save.version = SaveManager::CurrentVersion;
-    save.coins = 500;
-    save.musicVolume = 100;
-    save.soundVolume = 50;
-    save.showEffect = save.showDamage = save.highPerformace = true;
-    save.unlockSkillNumber = 1;
-    if (TemporaryValue::IsIOSCheck) save.GuideStep = GameGuideManager::startDone;
-    return save;
-}
-
 Routine LoadDocument() {
     AdAndPurchase::LoadGame();
     while (!AdAndPurchase::isLoadGame) co_await WaitForSeconds(downloadPollSeconds);
 
     SaveManager& saves = SaveManager::Instance();
     if (saves.HasPlayerData()) co_return;
-    saves.SetPlayerData(NewPlayersDocument());
+    saves.SetPlayerData(SaveData::NewPlayer());
+    if (TemporaryValue::IsIOSCheck) PlayerData().GuideStep = GameGuideManager::startDone;
     saves.SaveData();
 }
 
@@ -60,12 +49,14 @@ Routine GameLaunch::Launch() {
     AdAndPurchase::InitSDK(SdkIsDbug);
     co_await NextFrame();
 
+    // The first scene and the repair of the save both read it, so without it the save is not even opened.
+    co_await WaitUntil([] { return Game::GameData().IsLoaded() || Game::GameData().HasFailed(); });
+    if (Game::GameData().HasFailed()) co_return Application::Quit();
+
     Log::Info("等待过场动画");
     co_await InitPanel::Instance->WaitComplate();
     co_await LoadDocument();
     PlayerSettings::Apply();
-    // The first scene and the repair of the save both read it.
-    co_await WaitUntil([] { return Game::GameData().IsLoaded(); });
     co_await EnterFirstScene();
 }
 

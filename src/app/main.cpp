@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "core/data/GameDataSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
@@ -15,11 +16,13 @@
 namespace Ember {
 namespace {
 
+[[noreturn]] void FailInstallation(std::string_view problem) {
+    throw std::runtime_error(
+        fmt::format("The game's files are {} {}: build or install it again.", problem, Paths::Assets().string()));
+}
+
 void RequireInstallation() {
-    if (!std::filesystem::is_directory(Paths::Assets() / "art")) {
-        throw std::runtime_error("The game's files are missing from " + Paths::Assets().string() +
-                                 ": build or install it again.");
-    }
+    if (!std::filesystem::is_directory(Paths::Assets() / "art")) FailInstallation("missing from");
     if (!Fonts::Problem().empty()) throw std::runtime_error(std::string(Fonts::Problem()));
 }
 
@@ -28,7 +31,9 @@ void Play(const Window::Settings& settings) {
     Window window(settings);
     StartGame({.seed = std::random_device()()});
     RunMainLoop(window);
+    const bool isDamaged = Game::GameData().HasFailed();
     StopGame();
+    if (isDamaged) FailInstallation("damaged in");
 }
 
 }  // namespace

@@ -61,6 +61,34 @@ TEST_F(DesignDataTest, LaterLevelsInheritAllThatTheyDoNotState) {
     EXPECT_THAT(Names(data.GetActiveSkillData().Values()), ElementsAre("meteor"));
 }
 
+TEST_F(DesignDataTest, ADownloadedBlobReplacesTheShippedOneOnceItHasArrived) {
+    GameDataSystem& data = UseDesign(R"({"drops": {"pearl": {"id": 777, "type": "Coin", "count": 9}}})");
+    std::optional<std::string> download;
+    data.requestAsyncOperation = [&] { return download; };
+    RunFrames();
+    EXPECT_EQ(data.gameDataBlob->FindDrop(777), nullptr);
+
+    download = GameDataBlob::Serialize(*data.GetCollection(), {});
+    RunFrames();
+    EXPECT_NE(data.gameDataBlob->FindDrop(777), nullptr);
+    EXPECT_FALSE(data.requestAsyncOperation);
+}
+
+TEST_F(DesignDataTest, NotesSketchASkillWithoutChangingWhichOneRuns) {
+    const GameDataSystem& data = UseDesign(R"({"buffs": {"push": {"id": 1, "type": "PushBack"}},
+        "items": {"wand": {"id": 10, "template": "wand", "notes": {"weapon": {"bulletCount": 3}, "skill": {
+            "path": {"kind": "ConstSpiral", "radius": 2, "spin": 90},
+            "whenEnd": {"skillValues": [{"valueType": "DoDamage", "damageType": ["Fire", "Myth"]}],
+                        "subSkills": [{"id": 11, "skillValues": [{"valueType": "AddBuff", "buff": "push"}]}]}}}}}})");
+
+    const ItemData& wand = *data.TryGetItemData(10);
+    const SkillData& skill = wand.skillData;
+    EXPECT_TRUE(wand.weaponData.hasBulletCountLimit);
+    EXPECT_EQ(std::tuple(skill.internalID, skill.specialPathValue1, skill.specialPathValue2), std::tuple(10, 2, 90));
+    EXPECT_EQ(skill.skillValuesWhenEnd.at(0).damageType, SkillData::Fire | SkillData::Myth);
+    EXPECT_EQ(skill.subSkillsWhenEnd.at(0).skillValues.at(0).buff, data.GetCollection()->allBuffData.at(0));
+}
+
 TEST_F(DesignDataTest, ViewsFilterAndOrderTheRecords) {
     const GameDataSystem& data = UseDesign(R"({
         "roles": {"gem": {"id": 1, "order": 1, "currency": "Diamond"}, "gold": {"id": 2, "order": 3, "currency": "Icon"},

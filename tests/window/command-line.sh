@@ -27,4 +27,12 @@ expect 1 "files are missing" "$scratch/alone"
 expect 1 "fonts-noto-cjk" env FONTCONFIG_FILE="$scratch/no-fonts.conf" "$game"
 expect 1 "no display" env -u SDL_VIDEODRIVER -u DISPLAY WAYLAND_DISPLAY=none "$game"
 expect 1 "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$game"
+
+for file in game_data.bytes game_data.json; do
+    rm -rf "$scratch/assets"
+    cp -rs "$(realpath "$(dirname "$game")")/assets" "$scratch/assets"
+    rm "$scratch/assets/$file"
+    echo '{' > "$scratch/assets/$file"
+    expect 1 "files are damaged" "$scratch/alone"
+done
 exit $failures

@@ -28,7 +28,7 @@ public:
         }
     }
 
-    void Translations(const std::string& key, const DataNode& texts) override { bakery.strings.Add(key, texts); }
+    void OutputLocalization(const std::string& key, const DataNode& texts) override { bakery.strings.AddLocalization(key, texts); }
     void Source(const DesignRecord& record, const DataNode& node) override {
         bakery.recordSources.emplace(&record, node);
     }

@@ -55,7 +55,7 @@ void Run(const fs::path& root, const fs::path& assets) {
 
 void ReadStrings(Bakery& bakery) {
     for (const auto& source : bakery.ReadFolder("strings")) {
-        for (const auto& [key, texts] : source.root.Members()) bakery.strings.Add(key, texts);
+        for (const auto& [key, texts] : source.root.Members()) bakery.strings.AddLocalization(key, texts);
         source.root.RejectUnread();
     }
 }

@@ -6,7 +6,7 @@
 
 namespace Ember::Bake {
 
-void StringTables::Add(const std::string& key, const DataNode& texts) {
+void StringTables::AddLocalization(const std::string& key, const DataNode& texts) {
     if (key.empty() || key.find_first_of("\r\n") != key.npos) texts.Fail("a key is one line, and not an empty one");
     const auto [entry, isNew] = entries.emplace(key, Entry{texts.Location()});
     if (!isNew) texts.Fail(fmt::format("duplicate text key \"{}\", first given in {}", key, entry->second.origin));

@@ -14,7 +14,7 @@ class StringTables {
 public:
     /// `texts` has a member for each language. Refuses a second entry for a key, and languages that do not use the
     /// same placeholders.
-    void Add(const std::string& key, const DataNode& texts);
+    void AddLocalization(const std::string& key, const DataNode& texts);
     /// Refuses a key that has not been added.
     void CheckKey(const DataNode& key) const;
 

@@ -10,6 +10,7 @@ struct Sprite;
 namespace Ember::Game {
 
 struct AchivementData;
+struct BuffData;
 struct DropData;
 struct EquipData;
 struct ItemData;

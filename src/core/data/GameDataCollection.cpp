@@ -46,11 +46,14 @@ void GameDataCollection::FillIndexes() {
     IndexById(allMapData, MapDatas);
     IndexById(allTalentData, TalentDatas);
     IndexById(allHandbookData, HandbookDatas);
-    IndexById(allEquipData, EquipDatas);
     IndexById(allSevenSignData, SevenSignDatas);
     IndexById(allBattlePassData, BattlePassDatas);
     IndexById(allDailyTasData, DailyTaskDatas);
 
+    for (const EquipData* equipment : allEquipData) {
+        if (EquipDatas.contains(equipment->ID())) Log::Error("有重复的装备id+{}", equipment->name);
+        EquipDatas.Set(equipment->ID(), equipment);
+    }
     for (const PropertyData* property : allPropertyData) propertyData.Set(property->propertyType, property);
     for (size_t i = 0; i < dropGenerateData.dropIds.size(); ++i) {
         dropGenerateDatas[dropGenerateData.dropIds[i]] = dropGenerateData.dropPrefabs.at(i);

@@ -80,6 +80,18 @@ void GameDataSystem::OnCreate() {
 }
 
 void GameDataSystem::OnUpdate() {
+    TakeOverCollection();
+    TakeOverDownload();
+}
+
+void GameDataSystem::TakeOverDownload() {
+    const auto file = requestAsyncOperation ? requestAsyncOperation() : std::nullopt;
+    if (!file) return;
+    requestAsyncOperation = nullptr;
+    gameDataBlob = Blob<GameDataBlob>::Parse(*file, GameDataBlob::fileName);
+}
+
+void GameDataSystem::TakeOverCollection() {
     const GameDataCollection* loaded = dataCollectionHandle.Result();
     if (!loaded) return;
     Log::Info("数据加载完毕");
@@ -155,7 +167,10 @@ const RecordList<PropertyData>& GameDataSystem::GetAllPropertyInUp() const {
 }
 
 const RecordList<RoleData>& GameDataSystem::GetAllRoleDatas() const {
-    return Derived().roles;
+    if (IsLoaded()) return Derived().roles;
+    static const RecordList<RoleData> none;
+    Log::Info("GetCollection() == null");
+    return none;
 }
 
 const RecordIndex<RoleData>& GameDataSystem::GetAllRoleDataDic() const {

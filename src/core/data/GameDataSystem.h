@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/data/GameDataBlob.h"
 #include "core/data/GameDataCollection.h"
@@ -22,8 +24,12 @@ public:
     static GameDataSystem* Find();
 
     Blob<GameDataBlob> gameDataBlob;
+    /// A download of a newer blob, asked each frame until it gives the file. A damaged one leaves the old in place.
+    std::function<std::optional<std::string>()> requestAsyncOperation;
 
     bool IsLoaded() const { return dataCollection != nullptr; }
+    /// One of its two files is missing or damaged, and the log says how.
+    bool HasFailed() const { return !gameDataBlob || dataCollectionHandle.HasFailed(); }
     /// Null until it has loaded.
     const GameDataCollection* GetCollection() const;
     /// Takes this collection in place of the one that the game ships with.
@@ -60,6 +66,7 @@ public:
 
     // Roles: those that are not hidden, in display order
 
+    /// Logs, and gives none, until the collection has loaded.
     const RecordList<RoleData>& GetAllRoleDatas() const;
     const RecordIndex<RoleData>& GetAllRoleDataDic() const;
     /// Grouped by the currency they cost, until the skins panel sets another order of the same roles.
@@ -109,6 +116,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void TakeOverCollection();
+    void TakeOverDownload();
     const GameDataCollection& Data() const;
     const Views& Derived() const;
 

@@ -25,6 +25,12 @@ struct PropertyData : DesignRecord {
     bool invisibleInUpPanle = false;  ///< Not among the power-ups.
     bool tarnwellInvisible = false;   ///< Not among the power-ups of this edition.
 
+    // Prices in diamonds and those of other editions, which this one does not charge.
+    bool isNeedDimonds = false, tarnwellIsNeedDimonds = false, africaInvisible = false;
+    int needDimondsLevel = 0, tarnwellNeedDimondsLevel = 0;
+    int tarnwellBasePrice = 0, africaBasePrice = 0;
+    std::vector<int> DimondsList, tarnwellDimondsList;
+
     std::string GetName() const { return LocalizedText(propertyName, propertyName_cn, propertyNameLocal); }
     std::string GetDescription() const { return LocalizedText(description, description_cn, propertyDescLocal); }
     int UseBasePrice() const { return basePrice; }
@@ -51,6 +57,10 @@ struct AchivementData : DesignRecord, Reward {
 
     /// The condition, in words.
     std::string GetDescription() const;
+
+    /// For design tools: those words as they were last stored.
+    std::string description;
+    void StoreDescription() { description = GetDescription(); }
 };
 
 /// An entry of the collection book.

@@ -1,56 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "core/data/DesignRecord.h"
 #include "core/data/RolePropertyType.h"
+#include "core/data/SkillData.h"
 
 namespace Ember::Game {
-
-/// A weapon's object. Its numbers are in the weapon blob.
-struct WeaponData {
-    std::string weaponPrefab;  ///< The address of its object template.
-};
-
-/// A weapon's skill. Its numbers are in the weapon blob, under this id.
-struct SkillData {
-    /// A bit set: the seven elements, then the critical chance of each, then its critical damage.
-    enum ElementType : uint32_t {
-        Physical = 1 << 0,
-        Fire = 1 << 1,
-        Ice = 1 << 2,
-        Lightning = 1 << 3,
-        Holy = 1 << 4,
-        Nature = 1 << 5,
-        Myth = 1 << 6,
-        PhysicalCrite = 1 << 7,
-        FireCrite = 1 << 8,
-        IceCrite = 1 << 9,
-        LightningCrite = 1 << 10,
-        HolyCrite = 1 << 11,
-        NatureCrite = 1 << 12,
-        MythCrite = 1 << 13,
-        PhysicalCriteDamage = 1 << 14,
-        FireCriteDamage = 1 << 15,
-        IceCriteDamage = 1 << 16,
-        LightningCriteDamage = 1 << 17,
-        HolyCriteDamage = 1 << 18,
-        NatureCriteDamage = 1 << 19,
-        MythCriteDamage = 1 << 20,
-    };
-
-    /// The layers that a skill looks for, or that a target is on.
-    struct PhysicsCategoryTags {
-        bool Category00 = false;
-        bool Category01 = false;
-        bool Category02 = false;
-
-        uint32_t Value() const { return (Category00 ? 1u : 0u) | (Category01 ? 2u : 0u) | (Category02 ? 4u : 0u); }
-    };
-
-    int internalID = 0;
-};
 
 /// One level of a weapon, a passive item or an active skill.
 struct ItemData : DesignRecord {
@@ -94,6 +50,14 @@ struct ItemData : DesignRecord {
     UnLockWayType unLockWay = UnLockWayType::None;
     const RoleData* roleData = nullptr;     ///< For `Skin`: the role that brings it.
     std::string itemUnLockLoacal = "null";  ///< The key of the unlock hint.
+
+    // A designer's notes, which change nothing in play.
+    std::string editorHelpInfo;
+    bool weaponAddProperty = false;
+    int activeDurationTime = 0;
+    int activeCD = 0;
+    bool isFlash = false;
+    float flashDis = 0;
 
     std::string GetName() const { return LocalizedText(itemName, itemName_cn, ItemNameLocal); }
     std::string GetDescription() const { return LocalizedText(itemDescription, itemDescription_cn, ItemDescLocal); }

@@ -27,6 +27,13 @@ struct RoleData : DesignRecord, Reward {
     RolePropertyType property3 = RolePropertyType::None;
     int value3 = 0;
 
+    // How other editions offer it.
+    CurrencyType africaCurrency = CurrencyType::None, overseasCurrency = CurrencyType::None;
+    float africaPrice = 0, overseasPrice = 0;
+    bool africaDefaultRole = false, overseasDefaultRole = false;
+    bool africaIsHide = false, overseasIsHide = false;
+    int playerPanelIndex = 0, overseasIndex = 0, overseasRank = 0;
+
     std::string GetName() const { return LocalizedText(roleName, roleName_cn, roleNameLocal); }
     std::string GetDescribe() const { return LocalizedText(roleDescribe, roleDescribe_cn, roleDescLocal); }
 

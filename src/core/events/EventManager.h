@@ -23,8 +23,8 @@ struct EventClass final : IEvent {
 /// One added during a notice runs in that same notice. Main thread only.
 ///
 ///     EventManager::AddEvent(EventType::RefreshMainGold, *this, [this] { ShowGold(); });
-///     EventManager::AddEvent<EquipItem*>(EventType::EquipClick, *this, [this](EquipItem* cell) { Mark(cell == this);
-///     }); EventManager::Notice(EventType::EquipClick, this);
+///     EventManager::AddEvent<int>(EventType::PowerUpItem, *this, [this](int id) { Mark(id); });
+///     EventManager::Notice(EventType::PowerUpItem, id);
 namespace EventManager {
 
 void AddEvent(EventType type, const Object& owner, std::function<void()> handler);

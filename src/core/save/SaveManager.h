@@ -26,6 +26,8 @@ public:
 
     /// Counts the save and uploads the document, unless its version is 0. Never blocks.
     void SaveData();
+    /// There has only ever been one version, so bringing a document up to date is saving it.
+    void SaveVersionChange(uint32_t /*playerVersion*/, uint32_t /*currenceVersion*/) { SaveData(); }
     /// Starts the download of the document.
     void LoadData();
 
@@ -45,6 +47,7 @@ public:
     // A copy of the document in the preferences, for a channel that has no cloud save.
 
     static constexpr std::string_view SaveTag = "survival_save_data";
+    static constexpr std::string_view SavePartialTag = "survival_save_partial_data";
     /// The copy's version, or 0 without one.
     static uint32_t GetVersion();
     static void DeleteSave();

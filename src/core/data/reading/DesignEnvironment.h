@@ -20,7 +20,7 @@ public:
     virtual const Sprite* Picture(const DataNode& address);
     virtual void Refer(Asset /*kind*/, const DataNode& /*name*/) {}
     /// A text written out in every language, which the string tables are to hold under `key`.
-    virtual void Translations(const std::string& /*key*/, const DataNode& /*texts*/) {}
+    virtual void OutputLocalization(const std::string& /*key*/, const DataNode& /*texts*/) {}
     /// What a record was read from; for a later level of an item, with all that it inherits.
     virtual void Source(const DesignRecord& /*record*/, const DataNode& /*node*/) {}
 };

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/TextUtil.h"
 #include "engine/render/Sprite.h"
 
 namespace Ember::Game {
@@ -56,6 +57,13 @@ std::shared_ptr<const GameDataCollection> GameDataCollection::Load(std::string_v
 std::vector<DataNode> ItemsOf(const DataNode& node, std::string_view key) {
     const auto list = node.Find(key);
     return list ? list->Items() : std::vector<DataNode>();
+}
+
+int PositionAmong(std::string_view names, const DataNode& node) {
+    const auto list = TextUtil::Split(names, ' ');
+    const auto name = std::ranges::find(list, node.As<std::string>());
+    if (name == list.end()) node.Fail(fmt::format("expected one of: {}", names));
+    return static_cast<int>(name - list.begin());
 }
 
 void DesignReader::Run() {
@@ -168,7 +176,7 @@ std::string DesignReader::ReadTextKey(const DataNode& text, std::string ownKey) 
         environment.Refer(Asset::TextKey, text);
         return text.As<std::string>();
     }
-    environment.Translations(ownKey, text);
+    environment.OutputLocalization(ownKey, text);
     return ownKey;
 }
 

@@ -89,6 +89,14 @@ private:
     void ReadTiers(const DataNode& node, EquipData& equipment);
     void ReadDefaults(const std::string& key, const DataNode& names);
 
+    // What a record's "notes" hold: DesignReaderNotes.cpp
+    void ReadNotes(const DataNode& notes, ItemData& item);
+    static void ReadNotes(const DataNode& notes, PropertyData& property);
+    static void ReadNotes(const DataNode& notes, RoleData& role);
+    void ReadSkill(const DataNode& node, SkillData& skill);
+    void ReadStage(const std::optional<DataNode>& node, std::vector<SkillData::SkillValue>& values,
+                   std::vector<SkillData>& subSkills);
+
     std::span<const DataNode> files;
     DesignEnvironment& environment;
     GameDataCollection& collection;
@@ -100,5 +108,16 @@ private:
 
 /// The items of the list `key`; none when there is no such member.
 std::vector<DataNode> ItemsOf(const DataNode& node, std::string_view key);
+
+/// Where the node's text stands among `names`, which blanks separate.
+int PositionAmong(std::string_view names, const DataNode& node);
+
+/// `names` are those of the enumeration, in the order of its values. Does nothing without a node.
+template <class Enum>
+void ReadEnum(const std::optional<DataNode>& node, std::string_view names, Enum& field) {
+    if (node) field = static_cast<Enum>(PositionAmong(names, *node));
+}
+
+inline constexpr std::string_view currencyNames = "None Icon Diamond Cash";
 
 }  // namespace Ember::Game

@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include "core/data/reading/DesignReader.h"
-#include "engine/base/TextUtil.h"
 
 namespace Ember::Game {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 constexpr std::string_view unlockWays = "None Fight EndlessFight Skin Achivement SevenSign";
 constexpr std::string_view buffTypes = "PushBack SlowDown";
 constexpr std::string_view valueTypes = "Int Float Percentage";
-constexpr std::string_view currencies = "None Icon Diamond Cash";
 constexpr std::string_view equipTypes = "Ring Bracelet Necklace HeadRing None";
 constexpr std::string_view taskTypes = "UpLevel KillMonster WatchAd PassStage BeginStage FinishAllDailyTask";
 constexpr std::string_view achievementTypes =
@@ -24,15 +22,6 @@ constexpr std::string_view effectTypes =
     "None Item AddItem HaveItemToItem InjuryCool Magnet PickGoldCool MinAddDamage LevelAddDamage "
     "TimeSpaceTriggerItem HpTriggerItem HpOneceTriggerItem TriggerGoldManet ActiveSkillUpDamage ActiveSkillCool "
     "ActiveSkillInvincible Flash GoldMagnet ActiveOneSkillInvincible CollectionExpGetGold";
-
-template <class Enum>
-void ReadEnum(const std::optional<DataNode>& node, std::string_view names, Enum& field) {
-    if (!node) return;
-    const auto list = TextUtil::Split(names, ' ');
-    const auto name = std::ranges::find(list, node->As<std::string>());
-    if (name == list.end()) node->Fail(fmt::format("expected one of: {}", names));
-    field = static_cast<Enum>(name - list.begin());
-}
 
 /// Reads {"Power": 0.1, "MaxHp": 20} into as many pairs of fields as there are.
 template <class Amount>
@@ -110,6 +99,7 @@ void DesignReader::Read(const DataNode& node, ItemData& item) {
     ReadStats<float>(node.Find("startBonus"), {{item.extraPropertyType, item.extraAddition}});
     item.ExtraProperty = item.extraPropertyType != RolePropertyType::None;
 
+    if (const auto notes = node.Find("notes")) ReadNotes(*notes, item);
     Link(node, "achievement", item.achivement);
     Link(node, "role", item.roleData);
     ReadEnum(node.Find("unlockWay"), unlockWays, item.unLockWay);
@@ -137,6 +127,8 @@ void DesignReader::Read(const DataNode& node, PropertyData& property) {
     node.Read("maxLevel", property.maxLevel);
     node.Read("basePrice", property.basePrice);
     node.Read("hidden", property.invisible);
+    node.Read("withheld", property.tarnwellInvisible);
+    if (const auto notes = node.Find("notes")) ReadNotes(*notes, property);
     property.invisibleInUpPanle = property.maxLevel == 0;
     property.Index = static_cast<float>(PositionOf(property, collection.allPropertyData));
 }
@@ -189,13 +181,14 @@ void DesignReader::Read(const DataNode& node, RoleData& role) {
     role.playerPrefabeIndex = role.nomalIndex = PositionOf(role, collection.allRoleData);
     node.Read("hero", role.playerPrefabeIndex);
     node.Read("order", role.nomalIndex);
-    ReadEnum(node.Find("currency"), currencies, role.currency);
+    ReadEnum(node.Find("currency"), currencyNames, role.currency);
     node.Read("price", role.price);
     node.Read("default", role.defaultRole);
     node.Read("hidden", role.isHide);
     ReadStats<int>(node.Find("stats"),
                    {{role.property1, role.value1}, {role.property2, role.value2}, {role.property3, role.value3}});
     if (const auto reward = node.Find("reward")) ReadReward(*reward, role);
+    if (const auto notes = node.Find("notes")) ReadNotes(*notes, role);
 }
 
 void DesignReader::Read(const DataNode& node, TalentData& talent) {
