@@ -85,7 +85,7 @@ void EscapeBtnContorlor::BackInBattle(PanelRegistry& battle) {
 }
 
 void EscapeBtnContorlor::RequestQuit() {
-    const DateTime now = Calendar::Now();
+    const DateTime now = Calendar::UtcNow();
     if (lastClickTime && (now - *lastClickTime).TotalSeconds() < secondPressSeconds) {
         Log::Info("退出游戏");
         return AdAndPurchase::ShowExitDialog();

@@ -4,6 +4,7 @@
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/publishing/PublishingService.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace Game::SaveNS;
 using namespace Game::UINS;
 
-/// The real launch, into empty scenes.
+/// The real launch. Its scenes are left empty; the scripts in tests/play go on into the real ones.
 class LaunchTest : public EngineTest {
 protected:
     static constexpr float launchSeconds = 3;
@@ -85,6 +86,20 @@ TEST_F(LaunchTest, PlayerIsToldWhenTheBackupWasUsed) {
     Launch();
     EXPECT_EQ(PlayerData().coins, 7u);
     EXPECT_TRUE(Persistent("SaveNoticePanel").ActiveInHierarchy());
+}
+
+TEST_F(LaunchTest, PlayerIsToldOnceThatTheSaveCannotBeWritten) {
+    create_directory(Paths::PlayerFolder() / "save.json.tmp");
+    Launch();
+    const auto saveAndLook = [] {
+        SaveManager::Instance().SaveData();
+        Publishing::Service().Flush();
+        RunSeconds(1);
+        return Persistent("SaveNoticePanel").ActiveInHierarchy();
+    };
+    ASSERT_TRUE(saveAndLook());
+    Press("SaveNoticePanel", "closeBtn");
+    EXPECT_FALSE(saveAndLook());
 }
 
 TEST_F(LaunchTest, CoverBooksPlayTimeAndReportsEachMilestoneOnce) {

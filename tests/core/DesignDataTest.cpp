@@ -65,11 +65,11 @@ TEST_F(DesignDataTest, ADownloadedBlobReplacesTheShippedOneOnceItHasArrived) {
     GameDataSystem& data = UseDesign(R"({"drops": {"pearl": {"id": 777, "type": "Coin", "count": 9}}})");
     std::optional<std::string> download;
     data.requestAsyncOperation = [&] { return download; };
-    RunFrames();
+    data.Update();
     EXPECT_EQ(data.gameDataBlob->FindDrop(777), nullptr);
 
     download = GameDataBlob::Serialize(*data.GetCollection(), {});
-    RunFrames();
+    data.Update();
     EXPECT_NE(data.gameDataBlob->FindDrop(777), nullptr);
     EXPECT_FALSE(data.requestAsyncOperation);
 }

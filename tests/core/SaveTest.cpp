@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -125,6 +126,18 @@ TEST_F(SaveTest, AnUnknownLanguageIsEnglish) {
     EXPECT_THAT(playerFolder.Read("preferences.json"), HasSubstr(R"("Settings_Language": 5)"));
     SaveManager::SetLanguage("elvish");
     EXPECT_EQ(SaveManager::GetLanguage(), "en");
+}
+
+TEST_F(SaveTest, UntilOneIsChosenTheLanguageIsTheSystems) {
+    const char* const found = std::getenv("LANG");
+    const std::string before = found ? found : "C";
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"zh_CN.UTF-8", "cn"}, {"zh_TW.UTF-8", "zh"}, {"ja_JP", "jap"}, {"ko_KR", "kor"}, {"de_DE", "en"}};
+    for (const auto& [locale, language] : cases) {
+        setenv("LANG", locale, 1);
+        EXPECT_EQ(SaveManager::GetLanguage(), language) << locale;
+    }
+    setenv("LANG", before.c_str(), 1);
 }
 
 TEST_F(SaveTest, TheLocalCopyComesBackFromItsReserve) {

@@ -28,7 +28,9 @@ public:
         }
     }
 
-    void OutputLocalization(const std::string& key, const DataNode& texts) override { bakery.strings.AddLocalization(key, texts); }
+    void OutputLocalization(const std::string& key, const DataNode& texts) override {
+        bakery.strings.AddLocalization(key, texts);
+    }
     void Source(const DesignRecord& record, const DataNode& node) override {
         bakery.recordSources.emplace(&record, node);
     }
