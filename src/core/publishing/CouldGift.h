@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ember::TarnwellSDK {
@@ -29,6 +31,16 @@ struct CouldGiftOne {
 
     /// The parts of `extradata`, empty ones included.
     std::vector<std::string> GetExtra() const;
+};
+
+/// The envelope in which a list of packs arrives.
+struct CouldGiftInfo {
+    std::string code;
+    std::vector<CouldGiftOne> data;
+
+    /// Absent and null fields keep their defaults, and a pack with a field of the wrong kind is logged and left out.
+    /// Nothing when the text is no such envelope.
+    static std::optional<CouldGiftInfo> FromJson(std::string_view text);
 };
 
 }  // namespace Ember::TarnwellSDK

@@ -1,13 +1,15 @@
 #include "progression/rewards/GiftPacks.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include <fmt/format.h>
 
 #include "core/common/GameCommon.h"
 #include "core/events/EventManager.h"
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/TextUtil.h"
 #include "engine/platform/Calendar.h"
 #include "progression/TemporaryValue.h"
 
@@ -31,11 +33,9 @@ std::optional<std::string_view> Part(std::string_view text, char separator, int 
 
 template <class Number>
 Number Parse(std::optional<std::string_view> text) {
-    Number number{};
-    if (!text) throw Malformed{};
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-    if (error != std::errc() || end != text->data() + text->size()) throw Malformed{};
-    return number;
+    const auto number = text ? TextUtil::Parse<Number>(*text) : std::nullopt;
+    if (!number) throw Malformed{};
+    return *number;
 }
 
 struct Arguments {
@@ -140,11 +140,13 @@ GiftList CouldGiftFiltration(std::span<const CouldGiftOne> list, GiftType type) 
 }
 
 void RequestGiftPacks() {
-    AdAndPurchase::GetCouldGift([](GiftList packs) {
-        TemporaryValue::CouldGifts = std::move(packs);
-        EventManager::Notice(EventType::RefreshPermanentGift);
-        EventManager::Notice(EventType::RefreshLimitGift);
-    });
+    AdAndPurchase::GetCouldGift(ReceiveGiftPacks);
+}
+
+void ReceiveGiftPacks(GiftList packs) {
+    TemporaryValue::CouldGifts = std::move(packs);
+    EventManager::Notice(EventType::RefreshPermanentGift);
+    EventManager::Notice(EventType::RefreshLimitGift);
 }
 
 GiftList GetShopGift() {
@@ -161,6 +163,12 @@ GiftList GetAllCouldGift() {
 
 GiftList GetPermanentGift() {
     return {};
+}
+
+std::string GiftCountdown(TimeSpan left) {
+    left = std::max(left, TimeSpan{});
+    const std::string clock = fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return left.Days() == 0 ? clock : fmt::format("{}d{}", left.Days(), clock);
 }
 
 }  // namespace Ember::Game::UINS::UIHelper

@@ -13,6 +13,8 @@ struct GoldOffer {
 };
 inline constexpr std::array<GoldOffer, 3> goldOffers{{{200, 10}, {1000, 50}, {2000, 100}}};
 inline constexpr int diamondsPerAdvert = 250;
+/// In diamonds.
+inline constexpr int silverChestPrice = 100, goldChestPrice = 270;
 
 /// False, with nothing changed, when the player has too few diamonds.
 bool BuyGold(const GoldOffer& offer);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/common/GameCommon.h"
 #include "core/data/GameDataSystem.h"
 #include "core/events/EventManager.h"
@@ -28,11 +26,6 @@ using SaveNS::PlayerData;
 
 constexpr Color endlessUnlockColor = Theme::Palette::cream;
 constexpr Color endlessLockColor = Theme::Palette::muted;
-
-std::string Countdown(TimeSpan left) {
-    const std::string clock = fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
-    return left.Days() == 0 ? clock : fmt::format("{}d{}", left.Days(), clock);
-}
 
 }  // namespace
 
@@ -136,7 +129,7 @@ void HallPanel::RefreshLimitGiftTime() {
     if (limGfitList.empty()) return;
     const int64_t end = std::ranges::min_element(limGfitList, {}, &TarnwellSDK::CouldGiftOne::endtime)->endtime;
     const DateTime now = Calendar::Now();
-    limitGiftTime->SetText(Countdown(std::max(GameCommon::TimesTampToTime(end) - now, TimeSpan{})));
+    limitGiftTime->SetText(UIHelper::GiftCountdown(GameCommon::TimesTampToTime(end) - now));
     // The list goes by whole seconds, so any sooner it would keep the gift.
     if (GameCommon::TimeToTimesTamp(now) > end && std::exchange(announcedEnd, end) != end) {
         EventManager::Notice(EventType::RefreshLimitGift);

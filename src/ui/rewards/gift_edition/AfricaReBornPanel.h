@@ -24,7 +24,7 @@ private:
     void Abandon();
 
     Handle<Button> freeBtn, giftBtn, adBtn, abandomBtn;
-    Handle<Label> freeTimeTxt, adTxt;
+    Handle<Label> freeTimeTxt;
 };
 
 }  // namespace Ember::Game::UINS

@@ -18,7 +18,7 @@ public:
     /// As not yet won, and without the highlight.
     void SetData(int multiple, int gold);
     void SetSelected(bool selected);
-    void ShowWon();
+    void ShowWon(bool won);
 
     Node Layout() override;
 
@@ -51,6 +51,7 @@ protected:
 
 private:
     static constexpr const char* tweenTag = "End";
+    static constexpr float degreesPerPrize = 360.f / GoldWheel::weight.size();
 
     struct Spin {
         std::vector<int> CanDrowReward;  ///< The icons that the light passes over.
@@ -63,6 +64,7 @@ private:
     void ShowRun();
     void ShowSpinsLeft();
     void MoveLight();
+    void PointAt(int icon);
     void EndSpin();
     void AllowButtons(bool allowed);
 

@@ -14,8 +14,6 @@ public:
     bool HasStopped() const;
 
 private:
-    float NextPause();
-
     int places;
     int RamdonEnd;
     int oneRound = 0;      ///< Steps so far.
