@@ -22,6 +22,10 @@
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
 #include "ui/hall/settings/SettingPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
+#include "ui/rewards/gift_edition/AfricaAbsourbPanel.h"
+#include "ui/rewards/gift_edition/AfricaRandomRolePanel.h"
+#include "ui/rewards/gift_edition/AfricaReBornPanel.h"
+#include "ui/rewards/gift_edition/AfricaSettllementPanel.h"
 
 namespace Ember {
 namespace {
@@ -55,6 +59,12 @@ Node Interface() {
             Panel<ReturnConfrimPanel>(),
             Panel<PlayerDiePanel>(),
             Panel<SettlementPanel>(),
+
+            // The gift edition's, which nothing opens in this one
+            PausingPanel<AfricaAbsourbPanel>(),
+            PausingPanel<AfricaRandomRolePanel>(),
+            PausingPanel<AfricaReBornPanel>(),
+            PausingPanel<AfricaSettllementPanel>(),
         });
 }
 

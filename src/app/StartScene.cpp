@@ -17,6 +17,7 @@
 #include "ui/launch/InitPanel.h"
 #include "ui/launch/StartSceneComponents.h"
 #include "ui/rewards/rain/GoldRaffleParticPanel.h"
+#include "ui/rewards/gift_edition/AfricaGiftBagPanel.h"
 
 namespace Ember {
 namespace {
@@ -33,6 +34,7 @@ Node PersistentRoot() {
         .With<EscapeBtnContorlor>()
         .With<DontDestroyUI>()
         .Children({
+            Panel<AfricaGiftBagPanel>(),
             Panel<CommentPanel>(),
             Panel<SaveTipPanel>(),
             Panel<GoldRaffleParticPanel>(),

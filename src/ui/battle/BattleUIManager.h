@@ -105,6 +105,7 @@ public:
     void ShowChooseWeaponPanel();
     void OnPauseBtn();
     void ShowSettingPanel();
+    void OpenAfricalAbsourbPanle();
     void OpenWaringTipPanel(EnemySpawnerData::WarningType warningType);
     void OpenWaringTipPanel(EnemySpawnerData::SpecialType specialType);
     void ShowEquipTip(const EquipData& equip);
@@ -175,6 +176,7 @@ private:
     Handle<Image> playerAgentHpBar;
     Handle<Image> playerAeentBar;
     Handle<Button> speedBtn;
+    Handle<Button> absourbBtn;  ///< The gift edition's; hidden in this one.
     Handle<ItemRow> weaponParent;
     Handle<ItemRow> skillParent;
     std::vector<Handle<ActiveSkill>> skillList;

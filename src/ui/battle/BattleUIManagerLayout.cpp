@@ -76,6 +76,7 @@ Node BattleUIManager::TopBar() {
         .Children({
             IconButton("icons/pause", 112).TopLeft(0, 0).Bind(FIELD(pauseBtn)),
             IconButton("icons/speed", 112).TopLeft(128, 0).Bind(FIELD(speedBtn)),
+            IconButton("icons/gift", 112).TopLeft(256, 0).Hidden().Bind(FIELD(absourbBtn)),
             Text("", Style::label.Sized(84))
                 .Size(320, 112)
                 .Top(56)

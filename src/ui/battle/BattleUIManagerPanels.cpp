@@ -18,6 +18,7 @@
 #include "ui/battle/run_end/SettlementPanel.h"
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
 #include "ui/hall/settings/SettingPanel.h"
+#include "ui/rewards/gift_edition/AfricaAbsourbPanel.h"
 
 namespace Ember::Game::UINS {
 
@@ -113,6 +114,10 @@ void BattleUIManager::OnPauseBtn() {
 
 void BattleUIManager::ShowSettingPanel() {
     Sibling<SettingPanel>().Open(ShowType::None, false);
+}
+
+void BattleUIManager::OpenAfricalAbsourbPanle() {
+    Sibling<AfricaAbsourbPanel>().Open(ShowType::None, false);
 }
 
 void BattleUIManager::OpenWaringTipPanel(EnemySpawnerData::WarningType warningType) {

@@ -131,7 +131,7 @@ void AfricaSettllementPanel::MoveLight() {
 }
 
 void AfricaSettllementPanel::PointAt(int icon) {
-    Tween::Rotate(needle, -degreesPerPrize * static_cast<float>(icon), 0).Play(*this).Complete();
+    needle->localRotation = RotationZ(glm::radians(-degreesPerPrize * static_cast<float>(icon)));
 }
 
 void AfricaSettllementPanel::EndSpin() {
