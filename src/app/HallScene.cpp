@@ -21,6 +21,10 @@
 #include "ui/rewards/sign_in/SevenSignPanel.h"
 #include "ui/rewards/tasks/AchivementPanel.h"
 #include "ui/rewards/tasks/DailyTaskPanel.h"
+#include "ui/rewards/shop/ShopPanel.h"
+#include "ui/rewards/gift_packs/LimitGiftPanel.h"
+#include "ui/rewards/gift_packs/PermanentGiftPanel.h"
+#include "ui/rewards/shop/BoxOpenDesPanel.h"
 
 namespace Ember {
 
@@ -52,6 +56,10 @@ void BuildHallScene(SceneObject& root) {
             Panel<IOSPanel>(),
             Panel<PiggyBackPanel>(),
             Panel<SevenSignPanel>(),
+            Panel<PermanentGiftPanel>(),
+            Panel<LimitGiftPanel>(),
+            Panel<ShopPanel>(),
+            Panel<BoxOpenDesPanel>(),
             Panel<OpenEquipChestPanel>(),
             Panel<AgeTipsPanel>(),
 

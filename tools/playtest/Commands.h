@@ -12,6 +12,8 @@ void AddScreenCommands(CommandTable& commands);
 void AddGameCommands(CommandTable& commands);
 /// The run: playing it, and its state.
 void AddBattleCommands(CommandTable& commands);
+/// What is built but switched off: gift packs and the gift edition's wheel.
+void AddDormantCommands(CommandTable& commands);
 
 /// Puts the calendar on the virtual clock, from that moment on.
 void SetClock(const std::string& localTime);
@@ -22,6 +24,7 @@ inline CommandTable AllCommands() {
     AddScreenCommands(commands);
     AddGameCommands(commands);
     AddBattleCommands(commands);
+    AddDormantCommands(commands);
     return commands;
 }
 

@@ -19,6 +19,9 @@
 #include "ui/rewards/piggy_bank/PiggyBackPanel.h"
 #include "ui/rewards/sign_in/SevenSignPanel.h"
 #include "ui/rewards/tasks/DailyTaskPanel.h"
+#include "ui/rewards/shop/ShopPanel.h"
+#include "ui/rewards/gift_packs/LimitGiftPanel.h"
+#include "ui/rewards/gift_packs/PermanentGiftPanel.h"
 
 namespace Ember::Game::UINS {
 
@@ -45,6 +48,9 @@ void HallPanel::WireButtons() {
     // Pop-ups
     AddListenler(boxBtn, [this] { OpenChest(EquipChest::Gold); });
     AddListenler(sliverBox, [this] { OpenChest(EquipChest::Silver); });
+    AddListenler(shopBtn, OpenOver<ShopPanel>);
+    AddListenler(permanentGiftBtn, [this] { OpenOver<PermanentGiftPanel>().SetData(perGiftList); });
+    AddListenler(LimitGiftBtn, [this] { OpenOver<LimitGiftPanel>().SetData(limGfitList); });
     AddListenler(signInBtn, OpenOver<SevenSignPanel>);
     AddListenler(battlePassBtn, OpenOver<BattlePassPanel>);
     AddListenler(monthCardbtn, OpenOver<MonthCardPanel>);

@@ -16,6 +16,8 @@
 #include "ui/launch/ChangeLoadingPanel.h"
 #include "ui/rewards/sign_in/SevenSignPanel.h"
 #include "ui/rewards/tasks/DailyTaskPanel.h"
+#include "ui/rewards/shop/ShopPanel.h"
+#include "ui/hall/stages/EndlessPanel.h"
 
 namespace Ember::Game::UINS {
 namespace {
@@ -96,7 +98,14 @@ void MainPanel::RefreshLogo() {
     logoEn->SetActive(false);
 }
 
-void MainPanel::OnDimondsbtn() {}
+void MainPanel::LiftCurrencyBar(bool lifted) {
+    goldBtn->Owner().Parent()->GetOrAdd<SortOverride>().order = lifted ? 1 : 0;
+}
+
+void MainPanel::OnDimondsbtn() {
+    PanelRegistry::CloseUIArray({PanelOfHall<DailyTaskPanel>(), PanelOfHall<EndlessPanel>()});
+    if (!PanelOfHall<ShopPanel>().IsShown()) OpenOver<ShopPanel>();
+}
 
 void MainPanel::SetDownBtnStyle(DownBtn tab) {
     localpanel = tab;

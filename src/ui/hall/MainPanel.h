@@ -16,6 +16,8 @@ public:
 
     /// The clear scenery with the logo, for the home screen, or the blurred one for a page.
     void SetBgSp(bool isClear);
+    /// Keeps the gold and diamonds in sight over the pop-ups, or puts them back.
+    void LiftCurrencyBar(bool lifted);
     /// Offers the day's sign-in once a launch, to a player who is past the tutorials.
     void PopUpSevenSignPanel();
     /// Opens the shop.

@@ -5,6 +5,7 @@
 #include "ui/rewards/gift_packs/ShopGiftNode.h"
 #include "ui/rewards/shop/ShopBox.h"
 #include "ui/rewards/shop/ShopPanelItem.h"
+#include "ui/hall/HallNavigation.h"
 
 namespace Ember::Game::UINS {
 namespace {
@@ -15,15 +16,18 @@ constexpr std::array<std::string_view, Shop::goldOffers.size()> goldSpList{"icon
 }  // namespace
 
 void ShopPanel::Awake() {
+    frame = HallFrame();
     UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::Nono);
 }
 
 void ShopPanel::OnEnable() {
     EventManager::AddEvent(EventType::RefreshShopGift, *this, [this] { Refresh(); });
+    frame->LiftCurrencyBar(true);
 }
 
 void ShopPanel::OnDisable() {
     EventManager::RemoveEvent(EventType::RefreshShopGift, *this);
+    if (frame) frame->LiftCurrencyBar(false);
 }
 
 void ShopPanel::Open(ShowType, bool isLast) {

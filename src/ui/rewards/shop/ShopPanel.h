@@ -8,6 +8,7 @@
 
 namespace Ember::Game::UINS {
 
+class MainPanel;
 class ShopBox;
 class ShopGiftNode;
 class ShopPanelItem;
@@ -30,6 +31,7 @@ private:
     void Refresh();
     void ReportAdverts(BehaviourType type);
 
+    Handle<MainPanel> frame;
     Handle<ScrollView> scroller;
     Handle<ShopGiftNode> shopGiftNode;
     std::vector<Handle<ShopBox>> shopBoxArray;
