@@ -14,17 +14,17 @@
 #include "ui/hall/skins/RolePanel.h"
 #include "ui/hall/stages/EndlessPanel.h"
 #include "ui/hall/stages/StageSelectPanel.h"
+#include "ui/rewards/gift_packs/LimitGiftPanel.h"
+#include "ui/rewards/gift_packs/PermanentGiftPanel.h"
 #include "ui/rewards/month_cards/IOSPanel.h"
 #include "ui/rewards/month_cards/MonthCardPanel.h"
 #include "ui/rewards/pass/BattlePassPanel.h"
 #include "ui/rewards/piggy_bank/PiggyBackPanel.h"
+#include "ui/rewards/shop/BoxOpenDesPanel.h"
+#include "ui/rewards/shop/ShopPanel.h"
 #include "ui/rewards/sign_in/SevenSignPanel.h"
 #include "ui/rewards/tasks/AchivementPanel.h"
 #include "ui/rewards/tasks/DailyTaskPanel.h"
-#include "ui/rewards/shop/ShopPanel.h"
-#include "ui/rewards/gift_packs/LimitGiftPanel.h"
-#include "ui/rewards/gift_packs/PermanentGiftPanel.h"
-#include "ui/rewards/shop/BoxOpenDesPanel.h"
 
 namespace Ember {
 

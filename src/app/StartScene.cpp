@@ -16,8 +16,8 @@
 #include "ui/launch/ChangeLoadingPanel.h"
 #include "ui/launch/InitPanel.h"
 #include "ui/launch/StartSceneComponents.h"
-#include "ui/rewards/rain/GoldRaffleParticPanel.h"
 #include "ui/rewards/gift_edition/AfricaGiftBagPanel.h"
+#include "ui/rewards/rain/GoldRaffleParticPanel.h"
 
 namespace Ember {
 namespace {

@@ -44,9 +44,8 @@ bool ReadGoods(const Json& object, ColdGiftItem& goods) {
 bool Read(const Json& object, const char* name, std::vector<ColdGiftItem>& list) {
     const Json* member = Member(object, name);
     if (!member) return true;
-    return member->is_array() && std::all_of(member->begin(), member->end(), [&](const Json& goods) {
-               return ReadGoods(goods, list.emplace_back());
-           });
+    return member->is_array() && std::all_of(member->begin(), member->end(),
+                                             [&](const Json& goods) { return ReadGoods(goods, list.emplace_back()); });
 }
 
 bool ReadPack(const Json& object, CouldGiftOne& pack) {

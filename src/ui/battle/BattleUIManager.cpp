@@ -60,7 +60,8 @@ void BattleUIManager::Awake() {
     UIExtention::AddListenler(pauseBtn, [this] { OnPauseBtn(); });
     UIExtention::AddListenler(
         speedBtn, [this] { OnSpeedBtn(); }, ButtonSound::Nono);
-    UIExtention::AddListenler(absourbBtn, [this] { OpenAfricalAbsourbPanle(); }, ButtonSound::Nono);
+    UIExtention::AddListenler(
+        absourbBtn, [this] { OpenAfricalAbsourbPanle(); }, ButtonSound::Nono);
     joystick->onMove.Connect(*this, [] { GameGuideManager::Instance().CompolentFightGuide(); });
 
     PrepareRun();

@@ -13,11 +13,11 @@
 #include "ui/hall/HallNavigation.h"
 #include "ui/hall/MainUISystem.h"
 #include "ui/hall/collection/CollectionPanel.h"
+#include "ui/hall/stages/EndlessPanel.h"
 #include "ui/launch/ChangeLoadingPanel.h"
+#include "ui/rewards/shop/ShopPanel.h"
 #include "ui/rewards/sign_in/SevenSignPanel.h"
 #include "ui/rewards/tasks/DailyTaskPanel.h"
-#include "ui/rewards/shop/ShopPanel.h"
-#include "ui/hall/stages/EndlessPanel.h"
 
 namespace Ember::Game::UINS {
 namespace {

@@ -51,7 +51,8 @@ TEST_F(OffersTest, MutatedListsAreReadFilteredAndShownWithoutAFault) {
     auto& carousel = *Make<ShopGiftNode>().Build(canvas).Get<ShopGiftNode>();
     auto& limited = *Panel<LimitGiftPanel>().Build(canvas).Get<LimitGiftPanel>();
 
-    constexpr std::string_view splices[] = {"", "9", "-", ";", "|", "&", ",", "\"", "{0}", "<", "null", "[]", "\xff", "e99"};
+    constexpr std::string_view splices[] = {"",   "9",   "-", ";",    "|",  "&",    ",",
+                                            "\"", "{0}", "<", "null", "[]", "\xff", "e99"};
     Random random;
     int shown = 0;
     for (int i = 0; i < 3000; ++i) {

@@ -13,7 +13,8 @@ constexpr float absorbSeconds = 30;
 
 void AfricaAbsourbPanel::Awake() {
     UIExtention::AddListenler(confirmBtn, [this] { Accept(); });
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
 }
 
 void AfricaAbsourbPanel::Open(ShowType, bool isLast) {

@@ -8,7 +8,8 @@ namespace Ember::Game::UINS {
 void AfricaGiftBagPanel::Awake() {
     Instance = this;
     UIExtention::AddListenler(adBtn, {});
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
 }
 
 void AfricaGiftBagPanel::OpenFrom(GiftOpenType type) {

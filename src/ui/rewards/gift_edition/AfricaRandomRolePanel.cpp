@@ -6,7 +6,8 @@ namespace Ember::Game::UINS {
 
 void AfricaRandomRolePanel::Awake() {
     UIExtention::AddListenler(confirmBtn, [this] { Close(); });
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::ComfirmSmall);
 }
 
 void AfricaRandomRolePanel::Open(ShowType, bool isLast) {

@@ -30,7 +30,8 @@ void AfricaReBornPanel::Awake() {
     AddListenler(freeBtn, [this] { Reborn(); });
     AddListenler(adBtn, [] { Log::Warning("此点是不会运行的,如果输出了此句话则需要排查"); });
     AddListenler(giftBtn, [] { AfricaGiftBagPanel::OpenFrom(AfricaGiftBagPanel::GiftOpenType::PlayerIsDie); });
-    AddListenler(abandomBtn, [this] { Abandon(); }, ButtonSound::ComfirmSmall);
+    AddListenler(
+        abandomBtn, [this] { Abandon(); }, ButtonSound::ComfirmSmall);
 }
 
 void AfricaReBornPanel::Open(ShowType, bool isLast) {

@@ -48,7 +48,8 @@ void RewardDrawIcon::ShowWon(bool won) {
 
 void AfricaSettllementPanel::Awake() {
     using UIExtention::AddListenler;
-    AddListenler(adDoubleBtn->button, [] { Log::Warning("此界面被屏蔽,如果显示则需要排查"); }, ButtonSound::Nono);
+    AddListenler(
+        adDoubleBtn->button, [] { Log::Warning("此界面被屏蔽,如果显示则需要排查"); }, ButtonSound::Nono);
     AddListenler(buyGiftBtn, [] { AfricaGiftBagPanel::OpenFrom(AfricaGiftBagPanel::GiftOpenType::AfricaSettllemen); });
     AddListenler(getRewardOutBtn, Leave, ButtonSound::Complent);
 }

@@ -11,7 +11,7 @@ using namespace Theme;
 
 Node RewardDrawIcon::Layout() {
     return Box().Size(170, 170).Children({
-        Glow(300, Palette::cream).Hidden().Bind(FIELD(selectImg)),
+        Glow(320, Palette::amber).Hidden().Bind(FIELD(selectImg)),
         Icon("icons/coin_pile", 84).Centre(0, 4).Bind(FIELD(darkImg)),
         Box().Centre(0, 4).Bind(FIELD(lightImge)).Children({Rays(210), Icon("icons/coin_sack", 84)}),
         Text("", Style::heading.Sized(42)).Size(150, 52).Centre(0, 64).Bind(FIELD(multipleTxt)),

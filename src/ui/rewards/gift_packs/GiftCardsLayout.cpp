@@ -44,7 +44,7 @@ Node ShopGiftItem::Layout() {
             Text("", Style::label.Sized(38)).Fill(12, 6, 12, 8).Bind(FIELD(giftOffTxt)),
         }),
         GoodsRow().Top(98),
-        Text("", Style::note.Sized(28)).Bottom(20).Height(42).FillWidth(36, 36).Bind(FIELD(buyNumberTxt)),
+        Text("", Style::body.Sized(28)).Bottom(20).Height(42).FillWidth(36, 36).Bind(FIELD(buyNumberTxt)),
     });
 }
 

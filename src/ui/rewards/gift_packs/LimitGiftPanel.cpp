@@ -14,7 +14,8 @@ constexpr float tickSeconds = 1;
 }  // namespace
 
 void LimitGiftPanel::Awake() {
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
 }
 
 void LimitGiftPanel::OnEnable() {

@@ -7,7 +7,8 @@
 namespace Ember::Game::UINS {
 
 void PermanentGiftPanel::Awake() {
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
 }
 
 void PermanentGiftPanel::OnEnable() {
@@ -30,6 +31,7 @@ void PermanentGiftPanel::SetData(const UIHelper::GiftList& list) {
         permanentGiftItems[i]->SetActive(i < list.size());
         if (i < list.size()) permanentGiftItems[i]->SetData(list[i]);
     }
+    FitPlateTo(std::min(list.size(), permanentGiftItems.size()));
 }
 
 }  // namespace Ember::Game::UINS

@@ -25,6 +25,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void FitPlateTo(size_t cards);
+
     std::vector<Handle<PermanentGiftItem>> permanentGiftItems;
     Handle<Button> closeBtn;
 };

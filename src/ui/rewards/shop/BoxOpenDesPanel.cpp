@@ -32,7 +32,8 @@ void BoxOpenDesPanelItem::SetData(const EquipData& equipData, int number, int co
 }
 
 void BoxOpenDesPanel::Awake() {
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::CancalClose);
     equipment = GameData().GetEquipDatasNoFrame().Values();
     scrollor->SetFiller<BoxOpenDesPanelItem>([this](BoxOpenDesPanelItem& row, int index) {
         const int count = static_cast<int>(equipment.size());

@@ -12,7 +12,7 @@ constexpr float rowHeight = 82;
 /// The three columns, for the heading and for every row.
 Node TableRow(Node name, Node pieces, Node chance) {
     return Box().Fill().Children({
-        std::move(name).Width(380).Left(104),
+        std::move(name).Width(340).Left(104),
         std::move(pieces).Width(140).Right(236),
         std::move(chance).Width(190).Right(36),
     });
@@ -36,7 +36,7 @@ Node BoxOpenDesPanelItem::Layout() {
 Node BoxOpenDesPanel::Layout() {
     constexpr TextStyle head = Style::small.Colored(Palette::gold);
     // clang-format off
-    return PopUp(Title("Odds_Title"), {980, 1440}, FIELD(closeBtn), {
+    return PopUp(Title("Odds_Title"), {940, 1240}, FIELD(closeBtn), {
         Box().Top(0).Height(64).FillWidth(12, 12).Children({
             TableRow(Caption("Odds_Equipment", head.Left()), Caption("Odds_Pieces", head), Caption("Odds_Chance", head.Right())),
         }),

@@ -2,10 +2,10 @@
 
 #include "core/events/EventManager.h"
 #include "engine/audio/AudioManager.h"
+#include "ui/hall/HallNavigation.h"
 #include "ui/rewards/gift_packs/ShopGiftNode.h"
 #include "ui/rewards/shop/ShopBox.h"
 #include "ui/rewards/shop/ShopPanelItem.h"
-#include "ui/hall/HallNavigation.h"
 
 namespace Ember::Game::UINS {
 namespace {
@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, Shop::goldOffers.size()> goldSpList{"icon
 
 void ShopPanel::Awake() {
     frame = HallFrame();
-    UIExtention::AddListenler(closeBtn, [this] { Close(); }, ButtonSound::Nono);
+    UIExtention::AddListenler(
+        closeBtn, [this] { Close(); }, ButtonSound::Nono);
 }
 
 void ShopPanel::OnEnable() {

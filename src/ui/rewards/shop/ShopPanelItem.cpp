@@ -16,7 +16,8 @@ constexpr int rainMultiplier = 8;
 }  // namespace
 
 void ShopPanelItem::Awake() {
-    UIExtention::AddListenler(buyBtn, [this] { OnBybtn(); }, ButtonSound::Nono);
+    UIExtention::AddListenler(
+        buyBtn, [this] { OnBybtn(); }, ButtonSound::Nono);
 }
 
 void ShopPanelItem::SetData(const Shop::GoldOffer& newOffer, std::string_view icon) {

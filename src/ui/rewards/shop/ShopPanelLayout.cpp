@@ -63,7 +63,7 @@ Node ShopBox::ChestCard() {
             AdButton("", BehaviourTrack::Mall_SilverChestBtn).Size(350, 106).With<AdvertButton>(markFollowsRemoveAd)
                 .Bind(FIELD(adBtn)).Bind(FIELD(adTxt)),
         }),
-        Text("", Style::note.Sized(28)).Bottom(22).Height(40).FillWidth(24, 24).Bind(FIELD(adHaveTime)),
+        Text("", Style::body.Sized(28)).Bottom(22).Height(40).FillWidth(24, 24).Bind(FIELD(adHaveTime)),
     });
     // clang-format on
 }
