@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs whichever of the packages in packages.txt this machine lacks.
+# Usage: install-packages.sh [LIST]
+# Installs whichever of the packages in the list this machine lacks. The list is packages.txt unless another is given.
 set -euo pipefail
 
-mapfile -t wanted < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+mapfile -t wanted < <(grep -Ev '^(#|$)' "${1:-$(dirname "$0")/packages.txt}")
 
 if ! command -v apt-get >/dev/null; then
     echo "There is no apt here. Make sure that your system's equivalents of these Debian packages are installed:"
