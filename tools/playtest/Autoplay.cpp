@@ -28,11 +28,6 @@ constexpr std::string_view waysOn[] = {
     "PausePanel.continueBtn",       "ChooseWeaponsPanel.confirmBtn",
 };
 
-bool IsRiding() {
-    World& world = *World::Default();
-    return world.HasSingleton<PlayerComponent>() && !world.GetSystem<GameplaySystem>().GameIsPause();
-}
-
 bool HasRunEnded() {
     return BattleUIManager::instance && BattleUIManager::instance->dieWindowIsOpen;
 }
@@ -100,6 +95,11 @@ void Play(Driver& driver, float seconds, std::string_view goal, FunctionRef<Vec2
 }
 
 }  // namespace
+
+bool IsRiding() {
+    World& world = *World::Default();
+    return world.HasSingleton<PlayerComponent>() && !world.GetSystem<GameplaySystem>().GameIsPause();
+}
 
 void Autoplay(Driver& driver, float seconds, std::string_view goal) {
     Play(driver, seconds, goal, [](Vec2 heading) { return ChooseHeading(FieldView::Of(*World::Default()), heading); });

@@ -6,6 +6,9 @@ namespace Ember::Playtest {
 
 class Driver;
 
+/// There is a hero, and no window holds up the run.
+bool IsRiding();
+
 /// Plays the battle as a fair player would, through input alone and without adverts, for that many seconds of riding:
 /// the time spent in windows does not count. It returns early at the run-over panel.
 /// With a `goal` it returns as soon as that widget is shown, and fails if that never happens.

@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
+#include "playtest/Tapper.h"
 #include "playtest/Touch.h"
 #include "playtest/WidgetNames.h"
 
@@ -136,6 +138,9 @@ void AddInputCommands(CommandTable& commands) {
     commands["flick"] = Swipe(flick);
     commands["move"] = [](Driver&, Arguments& arguments) { Input::Steer(ReadVector(arguments)); };
     commands["back"] = Back;
+    commands["tap-at-random"] = [](Driver& driver, Arguments& arguments) {
+        TapAtRandom(driver, static_cast<int>(arguments.Number()), Random::Global().NextUInt());
+    };
 }
 
 }  // namespace Ember::Playtest

@@ -8,9 +8,7 @@
 
 #include <fmt/ranges.h>
 
-#include "battle/hero/HeroComponents.h"
 #include "core/panels/UIBase.h"
-#include "engine/ecs/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
@@ -55,6 +53,7 @@ std::vector<Target> FindTargets() {
         const SceneObject* taker = TakerOfTaps(&placed.graphic->Owner());
         if (!taker || (taker->Get<Control>() && !taker->Get<Control>()->IsUsable())) continue;
         const Rect box = placed.VisibleBounds();
+        if (box.IsEmpty()) continue;
         // The middle of a backdrop lies under its window.
         for (const Vec2 pixel : {box.Centre(), glm::mix(box.min, box.Centre(), 0.1f)}) {
             const auto top = std::find_if(graphics.rbegin(), graphics.rend(), [pixel](const PlacedGraphic& other) {
@@ -71,8 +70,8 @@ std::vector<Target> FindTargets() {
 std::set<std::string> ShownPanels() {
     std::set<std::string> names;
     for (const Canvas* canvas : Canvas::All()) {
-        for (const auto* panel : canvas->Owner().GetAllInChildren<Game::UINS::UIBase>()) {
-            if (panel->Owner().ActiveInHierarchy()) names.insert(panel->Owner().name);
+        for (const SceneObject* child : canvas->Owner().Children()) {
+            if (child->ActiveSelf() && child->Get<Game::UINS::UIBase>()) names.insert(child->name);
         }
     }
     return names;
@@ -252,7 +251,7 @@ private:
     void HastenTheRun() {
         static constexpr std::string_view turns[] = {"exp 1",    "exp 3", "exp 9",    "chests 1", "chestAt 0", "gold 900",
                                                      "pieces 3", "hp 0",  "time 170", "time 400", "time 3000"};
-        if (!World::Default()->HasSingleton<PlayerHpComponent>() || !IsRiding()) return TapAWidget();
+        if (!IsRiding()) return TapAWidget();
         const std::string_view turn = turns[random.NextInt(std::size(turns))];
         Note(fmt::format("set run {}", turn));
         Arguments arguments(turn);

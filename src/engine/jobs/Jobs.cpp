@@ -10,6 +10,10 @@
 
 #include "engine/base/Require.h"
 
+#ifdef __SANITIZE_THREAD__
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace Ember::Jobs {
 namespace {
 
@@ -17,11 +21,28 @@ constexpr int mostDefaultWorkers = 8;
 
 struct Pool {
     int workers = std::min(tbb::info::default_concurrency(), mostDefaultWorkers);
-    std::unique_ptr<tbb::task_arena> arena;  // Made by the first job that forks.
+    std::unique_ptr<tbb::task_arena> arena;             // Made by the first job that forks.
+    const FunctionRef<void(int, int)>* body = nullptr;  // Of the job that has forked.
     bool alwaysFork = false;
     bool forked = false;
     uint64_t epoch = 0;
 } pool;
+
+/// Tells ThreadSanitizer, which cannot see into oneTBB's library, that what precedes `Leave` is done before what
+/// follows `Arrive`. Nothing in other builds.
+struct Handover {
+#ifdef __SANITIZE_THREAD__
+    void Leave() {
+        __tsan_release(this);
+    }
+    void Arrive() {
+        __tsan_acquire(this);
+    }
+#else
+    void Leave() {}
+    void Arrive() {}
+#endif
+} toWorkers, toCaller;
 
 struct JobScope {
     explicit JobScope(bool forks) {
@@ -33,6 +54,12 @@ struct JobScope {
         pool.forked = false;
     }
 };
+
+void RunRange(const tbb::blocked_range<int>& range) {
+    toWorkers.Arrive();
+    (*pool.body)(range.begin(), range.end());
+    toCaller.Leave();
+}
 
 }  // namespace
 
@@ -60,10 +87,12 @@ void ParallelFor(int count, int grain, FunctionRef<void(int, int)> body) {
     if (!forks) return body(0, count);
 
     if (!pool.arena) pool.arena = std::make_unique<tbb::task_arena>(pool.workers);
-    pool.arena->execute([&] {
-        tbb::parallel_for(tbb::blocked_range<int>(0, count, grain),
-                          [&](const auto& range) { body(range.begin(), range.end()); });
+    pool.body = &body;
+    toWorkers.Leave();
+    pool.arena->execute([=] {
+        tbb::parallel_for(tbb::blocked_range<int>(0, count, grain), [](const auto& range) { RunRange(range); });
     });
+    toCaller.Arrive();
 }
 
 void SetAlwaysFork(bool always) {
