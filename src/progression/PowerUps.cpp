@@ -5,7 +5,7 @@
 
 #include "core/data/GameDataSystem.h"
 #include "core/save/SaveManager.h"
-#include "progression/Counters.h"
+#include "core/save/Counters.h"
 #include "progression/GameplayFormula.h"
 
 namespace Ember::Game::UINS::PowerUps {

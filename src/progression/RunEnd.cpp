@@ -8,7 +8,7 @@
 #include "core/data/GameDataSystem.h"
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
-#include "progression/Counters.h"
+#include "core/save/Counters.h"
 #include "progression/Grants.h"
 #include "progression/TemporaryValue.h"
 #include "progression/rewards/BattlePassHelper.h"
@@ -108,7 +108,7 @@ void BookSettlement(const RunOutcome& run) {
     PlayerData().dailyTaskLevel = run.lastLevel;
     if (!run.isFail) AddCapped(PlayerData().dailyTaskPassStageNumer, 1);
     AddCapped(PlayerData().dailyTaskStartStagenumber, 1);
-    ++PlayerData().enterGameNumber;
+    AddCapped(PlayerData().enterGameNumber, 1);
     Save();
 }
 
@@ -126,7 +126,7 @@ void RefreshDailyTask(const RunRecord& run) {
     AddCapped(PlayerData().dailyTaskKill, static_cast<int>(run.killEnemy));
     if (!run.isFail) {
         AddCapped(PlayerData().dailyTaskPassStageNumer, 1);
-        ++PlayerData().passNumber;
+        AddCapped(PlayerData().passNumber, 1);
     }
     Save();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/save/Counters.h"
 #include "core/data/GameDataSystem.h"
 #include "core/save/SaveManager.h"
 #include "progression/Grants.h"
@@ -58,7 +59,7 @@ void RefreshHandBook(const RunOutcome& run) {
 bool RefreshEndlessLevel() {
     const MapData* map = TemporaryValue::MapData;
     if (!map || !map->isEndlessMode || TemporaryValue::CurrentWave < PlayerData().endlessMaxLevel) return false;
-    ++PlayerData().endlessMaxLevel;
+    AddCapped(PlayerData().endlessMaxLevel, 1);
     SaveManager::Instance().SaveData();
     return true;
 }

@@ -4,7 +4,7 @@
 
 #include "core/data/GameDataSystem.h"
 #include "core/save/SaveManager.h"
-#include "progression/Counters.h"
+#include "core/save/Counters.h"
 #include "progression/Grants.h"
 
 namespace Ember::Game::UINS::UIHelper {

@@ -8,6 +8,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/save/SaveManager.h"
 #include "core/panels/UIBase.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -77,6 +78,11 @@ std::set<std::string> ShownPanels() {
     return names;
 }
 
+int64_t HeldChests() {
+    using namespace Game::SaveNS;
+    return SaveManager::Instance().HasPlayerData() ? int64_t{PlayerData().goldenBox} + PlayerData().sliveBox : 0;
+}
+
 class Tapper {
 public:
     Tapper(Driver& driver, uint32_t seed) : driver(driver), random(Random::CreateFromIndex(seed)) {}
@@ -86,7 +92,7 @@ public:
             try {
                 Act();
                 Watch();
-            } catch (const Failure& failure) {
+            } catch (const std::exception& failure) {
                 throw Failure("{}\n    at action {}, after: {}", failure.what(), done + 1, fmt::join(recent, "; "));
             }
         }
@@ -123,6 +129,8 @@ private:
         const std::set<std::string> panels = ShownPanels();
         panelsSeen.insert(panels.begin(), panels.end());
         if (IsRiding()) lastInTheOpen = done;
+        // The reveal of chests lets go only once they are all open, however many they are.
+        if (const int64_t held = HeldChests(); held < std::exchange(chests, held)) lastInTheOpen = lastChangeOfScene = done;
         if (scene != Scenes::ActiveAddress()) {
             scene = Scenes::ActiveAddress();
             lastChangeOfScene = done;
@@ -266,6 +274,7 @@ private:
     std::set<std::string> panelsSeen;
     std::deque<std::string> recent;
     std::string scene = Scenes::ActiveAddress();
+    int64_t chests = 0;
     int done = 0;
     int lastInTheOpen = 0;
     int lastChangeOfScene = 0;

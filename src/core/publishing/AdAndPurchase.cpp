@@ -1,5 +1,6 @@
 #include "core/publishing/AdAndPurchase.h"
 
+#include "core/save/Counters.h"
 #include "core/common/GameCommon.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
@@ -53,7 +54,7 @@ void AdAndPurchase::PlayeRewardAd(BehaviourTrack track, Action finishAc, Action 
                                   std::string_view /*roleInfo*/) {
     Log::Warning("埋点:{}", NameOf(track));
     Track(fmt::format("ad_click{}", PlayerData().adAllClick));
-    ++PlayerData().dailyTaskAd;
+    Game::AddCapped(PlayerData().dailyTaskAd, 1);
     SaveManager::Instance().SaveData();
     Publishing::Service().ShowRewardedAdvert(std::move(finishAc));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/Counters.h"
 #include "core/common/GameCommon.h"
 #include "core/events/EventManager.h"
 #include "core/publishing/AdAndPurchase.h"
@@ -26,7 +27,8 @@ template <class Amount>
 bool TryChange(Amount& held, Amount& everGained, int change) {
     const auto amount = static_cast<Amount>(std::abs(int64_t{change}));
     if (change > 0) {
-        for (Amount* sum : {&held, &everGained}) *sum += std::min(amount, std::numeric_limits<Amount>::max() - *sum);
+        AddCapped(held, amount);
+        AddCapped(everGained, amount);
         return true;
     }
     if (held < amount) return false;
@@ -83,8 +85,8 @@ bool SaveManager::TryChangeDimonds(int dimond, bool isSave) {
 }
 
 uint64_t SaveManager::AddSkillNumber(uint64_t skillNumber) {
-    PlayerData().ekPoint += skillNumber;
-    playerData->dailyTaskKill = static_cast<int>(playerData->dailyTaskKill + skillNumber);
+    AddCapped(PlayerData().ekPoint, skillNumber);
+    AddCapped(playerData->dailyTaskKill, static_cast<int>(skillNumber));
     Log::Info("击杀怪物总数:{}", playerData->ekPoint);
     SaveData();
     return playerData->ekPoint;

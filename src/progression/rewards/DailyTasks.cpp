@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/Counters.h"
 #include "core/data/GameDataSystem.h"
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
@@ -48,7 +49,7 @@ void RefreshDailyTask() {
             if (counter) save.*counter = 0;
             save.*claimed = false;
         }
-        if (save.playDay < std::numeric_limits<int64_t>::max()) ++save.playDay;
+        AddCapped(save.playDay, 1);
     }
     if (save.playDay == 2 && save.login2Day == 0) {
         save.login2Day = 1;

@@ -2,7 +2,7 @@
 
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
-#include "progression/Counters.h"
+#include "core/save/Counters.h"
 #include "progression/rewards/Today.h"
 
 namespace Ember::Game::UINS::Shop {

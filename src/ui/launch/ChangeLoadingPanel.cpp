@@ -1,5 +1,6 @@
 #include "ui/launch/ChangeLoadingPanel.h"
 
+#include "core/save/Counters.h"
 #include "core/publishing/AdAndPurchase.h"
 #include "core/save/SaveManager.h"
 #include "engine/animation/Tween.h"
@@ -51,7 +52,7 @@ void ChangeLoadingPanel::ClosePanel(std::function<void()> closeAc) {
 void ChangeLoadingPanel::SavePlayTime() {
     SaveData& save = PlayerData();
     const auto now = static_cast<int64_t>(Time().unscaledTime);
-    save.playTime += now - std::exchange(baseTime, now);
+    Game::AddCapped(save.playTime, now - std::exchange(baseTime, now));
     for (const Milestone& milestone : milestones) {
         if (save.playTime < milestone.seconds || save.*milestone.reported != 0) continue;
         save.*milestone.reported = 1;

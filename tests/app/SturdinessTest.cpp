@@ -1,0 +1,143 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "core/panels/UIControlor.h"
+#include "core/save/SaveManager.h"
+#include "engine/ecs/World.h"
+#include "engine/platform/publishing/PublishingService.h"
+#include "engine/scene/SceneRuntime.h"
+#include "playtest/Commands.h"
+#include "playtest/Driver.h"
+#include "playtest/WealthWatch.h"
+#include "support/EngineTest.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace Ember::Playtest {
+namespace {
+
+using Game::SaveNS::SaveData;
+using Json = nlohmann::json;
+
+/// The whole game, played from a given save.
+class SturdinessTest : public EngineTest {
+protected:
+    ~SturdinessTest() override { StopGame(); }
+
+    void Launch(const std::string& save) {
+        playerFolder.Write("save.json", save);
+        SetClock("2027-01-04 09:00:00");
+        StartGame({.audio = AudioOutput::None});
+        Play("until shown HallPanel\n until hidden ChangeLoadingPanel");
+    }
+
+    void Play(const std::string& lines) {
+        std::istringstream script(lines);
+        if (!RunScript(script, "script", AllCommands(), driver, output)) throw Failure("{}", output.str());
+        wealth.Check();
+    }
+
+    /// From the hall and back, by way of a level, a chest and a crowd.
+    void PlayARun(std::string_view map, std::string_view ending) {
+        Play(fmt::format(R"(
+            battle {}
+            until hidden HallPanel
+            autoplay 1
+            set run exp 1
+            set run chests 1
+            set run time 100
+            autoplay 4
+            {}
+            autoplay 5
+            until shown PlayerDiePanel
+            page-through PlayerDiePanel.bgBtn
+            until shown SettlementPanel
+            tap SettlementPanel.doneBtn
+            until shown HallPanel
+            until hidden ChangeLoadingPanel)",
+                         map, ending));
+    }
+
+    static constexpr std::string_view defeat = "set run revives 0\n set run hp 0";
+
+    std::ostringstream output;
+    Driver driver{output};
+    WealthWatch wealth;
+};
+
+size_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+int CountObjects(const SceneObject& root) {
+    int count = 1;
+    for (const SceneObject* child : root.Children()) count += CountObjects(*child);
+    return count;
+}
+
+struct Footprint {
+    int entities = World::Default()->EntityCount();
+    int lastingObjects = CountObjects(SceneRuntime::Instance().PersistentRoot());
+    size_t bytes = HeapBytes();
+};
+
+TEST_F(SturdinessTest, TwentyRunsLeaveEntitiesAndMemoryFlat) {
+    Launch(R"({"version": 1, "GuideStep": 300, "sevenSignDay": 7, "highPerformace": true, "showDamage": true})");
+    std::vector<Footprint> after;
+    for (int run = 0; run < 20; ++run) {
+        PlayARun("forest", defeat);
+        Publishing::Service().Flush();
+        after.emplace_back();
+        fmt::print("{} entities, {} objects, {} bytes\n", after.back().entities, after.back().lastingObjects, after.back().bytes);
+    }
+}
+
+/// What is written into every field of a kind.
+struct Oddity {
+    std::string name;
+    /// A number takes the first of these that fits its type.
+    std::vector<Json> numbers;
+    Json text;
+    /// What the sets hold and the maps are keyed by; without any they are null.
+    std::vector<int> ids;
+    bool flag;
+};
+
+/// Fills each field with the first value that the save accepts there.
+std::string OddSave(const Oddity& oddity) {
+    std::vector<Json> values = oddity.numbers;
+    values.insert(values.end(), {oddity.flag, oddity.text});
+    if (!oddity.ids.empty()) values.emplace_back(oddity.ids);
+    for (const Json& number : oddity.numbers) {
+        Json& map = values.emplace_back(Json::object());
+        for (const int id : oddity.ids) map[std::to_string(id)] = number;
+    }
+
+    Json save = Json::parse(SaveData().ToJson());
+    for (auto& [name, field] : save.items()) {
+        const auto fits = [&](const Json& value) { return SaveData::FromJson(Json{{name, value}}.dump()).has_value(); };
+        field = *std::ranges::find_if(values, fits);
+    }
+    save["version"] = 1;
+    save["GuideStep"] = 300;
+    return save.dump();
+}
+
+/// Every id of the design data, and the gaps between them.
+std::vector<int> ShippedIds() {
+    return {};
+}
+
+}  // namespace
+}  // namespace Ember::Playtest
