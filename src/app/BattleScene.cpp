@@ -12,7 +12,6 @@
 #include "ui/battle/chest/ChestCardDesPanel.h"
 #include "ui/battle/chest/OpenThreasureChest.h"
 #include "ui/battle/chest/ThreasureChestArrow.h"
-#include "ui/battle/guide/GameGuideManager.h"
 #include "ui/battle/level_up/BattleLevelUpWindow.h"
 #include "ui/battle/pause/PausePanel.h"
 #include "ui/battle/run_end/PlayerDiePanel.h"
@@ -68,9 +67,10 @@ Node Interface() {
         });
 }
 
-/// The tutorial's run is under way by now; any other begins with the choice of a talent.
+/// The tutorial's run is under way by now, and an early move may have passed the tutorial already. Any other run
+/// begins with the choice of a talent.
 void Uncover() {
-    const bool choosesTalent = GameGuideManager::PassFightGuide();
+    const bool choosesTalent = !BattleUIManager::instance->selectTalent;
     ChangeLoadingPanel::Instance->ClosePanel([choosesTalent] {
         if (choosesTalent && BattleUIManager::instance) BattleUIManager::instance->ShowChooseWeaponPanel();
     });

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace Ember::Playtest {
 namespace {
 
+using namespace Game::UINS;
 using Game::SaveNS::SaveData;
 using Json = nlohmann::json;
 
@@ -65,6 +67,7 @@ protected:
     }
 
     static constexpr std::string_view defeat = "set run revives 0\n set run hp 0";
+    static constexpr std::string_view victory = "set run time 9999";
 
     std::ostringstream output;
     Driver driver{output};
@@ -96,7 +99,7 @@ TEST_F(SturdinessTest, TwentyRunsLeaveEntitiesAndMemoryFlat) {
     Launch(R"({"version": 1, "GuideStep": 300, "sevenSignDay": 7, "highPerformace": true, "showDamage": true})");
     std::vector<Footprint> after;
     for (int run = 0; run < 20; ++run) {
-        PlayARun("forest", defeat);
+        PlayARun("meadow", defeat);
         Publishing::Service().Flush();
         after.emplace_back();
         fmt::print("{} entities, {} objects, {} bytes\n", after.back().entities, after.back().lastingObjects, after.back().bytes);
@@ -112,6 +115,8 @@ struct Oddity {
     /// What the sets hold and the maps are keyed by; without any they are null.
     std::vector<int> ids;
     bool flag;
+
+    friend std::ostream& operator<<(std::ostream& stream, const Oddity& oddity) { return stream << oddity.name; }
 };
 
 /// Fills each field with the first value that the save accepts there.
@@ -134,10 +139,46 @@ std::string OddSave(const Oddity& oddity) {
     return save.dump();
 }
 
-/// Every id of the design data, and the gaps between them.
-std::vector<int> ShippedIds() {
-    return {};
+std::vector<int> EveryShippedId() {
+    // Items and equipment are numbered in tens, all else from 0.
+    std::vector<int> ids(150);
+    std::iota(ids.begin(), ids.end(), 0);
+    for (int id = 1000; id < 9000; id += 10) ids.push_back(id);
+    return ids;
 }
+
+template <class... Numbers>
+std::vector<Json> Greatest() {
+    return {std::numeric_limits<Numbers>::max()...};
+}
+
+template <class... Numbers>
+std::vector<Json> Least() {
+    return {std::numeric_limits<Numbers>::min()...};
+}
+
+class OddSaveTest : public SturdinessTest, public testing::WithParamInterface<Oddity> {};
+
+TEST_P(OddSaveTest, ShowsEveryScreenAndPlays) {
+    Launch(OddSave(GetParam()));
+    for (const Handle<UIBase>& panel : UIControlor::Instance->GetAllUI()) {
+        if (panel->IsShown()) continue;
+        panel->Open(ShowType::None, false);
+        Play("wait 0.5");
+        panel->CloseAtOnce();
+    }
+    PlayARun("endless 2", defeat);
+    PlayARun("meadow", victory);
+    Play("tap-at-random 300");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OddSaveTest,
+    testing::Values(
+        Oddity{"Greatest", Greatest<uint64_t, int64_t, uint32_t, int, uint8_t>(), "9999/12/31 23:59:59", EveryShippedId(), true},
+        Oddity{"Least", Least<int64_t, int, uint8_t>(), "0001-01-01", EveryShippedId(), false},
+        Oddity{"UnknownIdsAndUnreadableDates", {77777, 200}, "昨天 25:61", {-1, 77777}, true},
+        Oddity{"NullCollections", {0}, nullptr, {}, false}));
 
 }  // namespace
 }  // namespace Ember::Playtest

@@ -6,7 +6,7 @@ namespace Ember::Playtest {
 
 class Driver;
 
-/// There is a hero, and no window holds up the run.
+/// A run and its hero are there, and no window holds them up.
 bool IsRiding();
 
 /// Plays the battle as a fair player would, through input alone and without adverts, for that many seconds of riding:
