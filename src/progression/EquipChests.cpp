@@ -1,8 +1,8 @@
 #include "progression/EquipChests.h"
 
 #include "core/data/GameDataSystem.h"
-#include "core/save/SaveManager.h"
 #include "core/save/Counters.h"
+#include "core/save/SaveManager.h"
 #include "progression/WeightedPick.h"
 
 namespace Ember::Game::UINS::UIHelper {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/data/GameDataSystem.h"
-#include "core/save/SaveManager.h"
 #include "core/save/Counters.h"
+#include "core/save/SaveManager.h"
 #include "progression/GameplayFormula.h"
 
 namespace Ember::Game::UINS::PowerUps {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/save/Counters.h"
 #include "core/data/GameDataSystem.h"
+#include "core/save/Counters.h"
 #include "core/save/SaveManager.h"
 #include "progression/Grants.h"
 #include "progression/TemporaryValue.h"

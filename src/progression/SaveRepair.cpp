@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/data/GameDataSystem.h"
-#include "core/save/SaveManager.h"
 #include "core/save/Counters.h"
+#include "core/save/SaveManager.h"
 #include "progression/Grants.h"
 
 namespace Ember::Game::UINS::UIHelper {

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "core/panels/UIControlor.h"
 #include "core/save/SaveManager.h"
+#include "engine/ecs/Query.h"
 #include "engine/ecs/World.h"
 #include "engine/platform/publishing/PublishingService.h"
 #include "engine/scene/SceneRuntime.h"
@@ -51,6 +52,7 @@ protected:
             battle {}
             until hidden HallPanel
             autoplay 1
+            set run seed 1
             set run exp 1
             set run chests 1
             set run time 100
@@ -90,7 +92,8 @@ int CountObjects(const SceneObject& root) {
 }
 
 struct Footprint {
-    int entities = World::Default()->EntityCount();
+    int entities = EntityQuery(QueryFilter(*World::Default()).Including<Disabled>()).Count();
+    int templates = World::Default()->EntityCount() - entities;
     int lastingObjects = CountObjects(SceneRuntime::Instance().PersistentRoot());
     size_t bytes = HeapBytes();
 };
@@ -102,8 +105,15 @@ TEST_F(SturdinessTest, TwentyRunsLeaveEntitiesAndMemoryFlat) {
         PlayARun("meadow", defeat);
         Publishing::Service().Flush();
         after.emplace_back();
-        fmt::print("{} entities, {} objects, {} bytes\n", after.back().entities, after.back().lastingObjects, after.back().bytes);
     }
+
+    // The first runs fill the caches: templates, glyphs, and storage that grows to fit.
+    constexpr size_t slack = 256 * 1024;
+    const Footprint& warm = after[after.size() / 2 - 1];
+    EXPECT_EQ(after.back().entities, after.front().entities);
+    EXPECT_EQ(after.back().templates, warm.templates);
+    EXPECT_EQ(after.back().lastingObjects, warm.lastingObjects);
+    EXPECT_LT(after.back().bytes, warm.bytes + slack);
 }
 
 /// What is written into every field of a kind.
@@ -174,11 +184,11 @@ TEST_P(OddSaveTest, ShowsEveryScreenAndPlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     , OddSaveTest,
-    testing::Values(
-        Oddity{"Greatest", Greatest<uint64_t, int64_t, uint32_t, int, uint8_t>(), "9999/12/31 23:59:59", EveryShippedId(), true},
-        Oddity{"Least", Least<int64_t, int, uint8_t>(), "0001-01-01", EveryShippedId(), false},
-        Oddity{"UnknownIdsAndUnreadableDates", {77777, 200}, "昨天 25:61", {-1, 77777}, true},
-        Oddity{"NullCollections", {0}, nullptr, {}, false}));
+    testing::Values(Oddity{"Greatest", Greatest<uint64_t, int64_t, uint32_t, int, uint8_t>(), "9999/12/31 23:59:59",
+                           EveryShippedId(), true},
+                    Oddity{"Least", Least<int64_t, int, uint8_t>(), "0001-01-01", EveryShippedId(), false},
+                    Oddity{"UnknownIdsAndUnreadableDates", {77777, 200}, "昨天 25:61", {-1, 77777}, true},
+                    Oddity{"NullCollections", {0}, nullptr, {}, false}));
 
 }  // namespace
 }  // namespace Ember::Playtest

@@ -98,7 +98,8 @@ void Play(Driver& driver, float seconds, std::string_view goal, FunctionRef<Vec2
 
 bool IsRiding() {
     World& world = *World::Default();
-    return world.HasSingleton<PlayerComponent>() && world.HasSingleton<GameplayRuntimeData>() && !world.GetSystem<GameplaySystem>().GameIsPause();
+    return world.HasSingleton<PlayerComponent>() && world.HasSingleton<GameplayRuntimeData>() &&
+           !world.GetSystem<GameplaySystem>().GameIsPause();
 }
 
 void Autoplay(Driver& driver, float seconds, std::string_view goal) {

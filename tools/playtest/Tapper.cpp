@@ -8,8 +8,8 @@
 
 #include <fmt/ranges.h>
 
-#include "core/save/SaveManager.h"
 #include "core/panels/UIBase.h"
+#include "core/save/SaveManager.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
@@ -111,9 +111,10 @@ private:
 
     void Act() {
         static constexpr Habit habits[] = {
-            {50, &Tapper::TapAWidget}, {6, &Tapper::TapAnywhere}, {5, &Tapper::TapTwice},   {5, &Tapper::TapTwoAtOnce},
-            {3, &Tapper::HoldOrLift},  {8, &Tapper::Drag},        {2, &Tapper::TurnWheel},  {4, &Tapper::Steer},
-            {6, &Tapper::PressBack},   {2, &Tapper::LeaveAWhile}, {2, &Tapper::SetTheClock}, {3, &Tapper::Linger},
+            {50, &Tapper::TapAWidget},  {6, &Tapper::TapAnywhere}, {5, &Tapper::TapTwice},
+            {5, &Tapper::TapTwoAtOnce}, {3, &Tapper::HoldOrLift},  {8, &Tapper::Drag},
+            {2, &Tapper::TurnWheel},    {4, &Tapper::Steer},       {6, &Tapper::PressBack},
+            {2, &Tapper::LeaveAWhile},  {2, &Tapper::SetTheClock}, {3, &Tapper::Linger},
             {4, &Tapper::HastenTheRun},
         };
         constexpr int allWeights = 100;
@@ -130,7 +131,8 @@ private:
         panelsSeen.insert(panels.begin(), panels.end());
         if (IsRiding()) lastInTheOpen = done;
         // The reveal of chests lets go only once they are all open, however many they are.
-        if (const int64_t held = HeldChests(); held < std::exchange(chests, held)) lastInTheOpen = lastChangeOfScene = done;
+        if (const int64_t held = HeldChests(); held < std::exchange(chests, held))
+            lastInTheOpen = lastChangeOfScene = done;
         if (scene != Scenes::ActiveAddress()) {
             scene = Scenes::ActiveAddress();
             lastChangeOfScene = done;
@@ -257,8 +259,9 @@ private:
 
     /// Random steering would seldom live to see a chest or a late wave.
     void HastenTheRun() {
-        static constexpr std::string_view turns[] = {"exp 1",    "exp 3", "exp 9",    "chests 1", "chestAt 0", "gold 900",
-                                                     "pieces 3", "hp 0",  "time 170", "time 400", "time 3000"};
+        static constexpr std::string_view turns[] = {"exp 1",     "exp 3",    "exp 9",    "chests 1",
+                                                     "chestAt 0", "gold 900", "pieces 3", "hp 0",
+                                                     "time 170",  "time 400", "time 3000"};
         if (!IsRiding()) return TapAWidget();
         const std::string_view turn = turns[random.NextInt(std::size(turns))];
         Note(fmt::format("set run {}", turn));

@@ -1,7 +1,7 @@
 #include "core/publishing/AdAndPurchase.h"
 
-#include "core/save/Counters.h"
 #include "core/common/GameCommon.h"
+#include "core/save/Counters.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/save/Counters.h"
 #include "core/common/GameCommon.h"
 #include "core/events/EventManager.h"
 #include "core/publishing/AdAndPurchase.h"
+#include "core/save/Counters.h"
 #include "engine/base/Log.h"
 #include "engine/base/Require.h"
 #include "engine/platform/Preferences.h"

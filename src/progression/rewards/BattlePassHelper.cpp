@@ -2,8 +2,8 @@
 
 #include "core/data/GameDataSystem.h"
 #include "core/publishing/AdAndPurchase.h"
-#include "core/save/SaveManager.h"
 #include "core/save/Counters.h"
+#include "core/save/SaveManager.h"
 #include "progression/Grants.h"
 
 namespace Ember::Game::UINS::BattlePassHelper {

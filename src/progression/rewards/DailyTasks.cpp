@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/save/Counters.h"
 #include "core/data/GameDataSystem.h"
 #include "core/publishing/AdAndPurchase.h"
+#include "core/save/Counters.h"
 #include "core/save/SaveManager.h"
 #include "progression/rewards/BattlePassHelper.h"
 

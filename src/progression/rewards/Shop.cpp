@@ -1,8 +1,8 @@
 #include "progression/rewards/Shop.h"
 
 #include "core/publishing/AdAndPurchase.h"
-#include "core/save/SaveManager.h"
 #include "core/save/Counters.h"
+#include "core/save/SaveManager.h"
 #include "progression/rewards/Today.h"
 
 namespace Ember::Game::UINS::Shop {

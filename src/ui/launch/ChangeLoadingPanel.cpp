@@ -1,7 +1,7 @@
 #include "ui/launch/ChangeLoadingPanel.h"
 
-#include "core/save/Counters.h"
 #include "core/publishing/AdAndPurchase.h"
+#include "core/save/Counters.h"
 #include "core/save/SaveManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/Clock.h"

@@ -44,7 +44,7 @@ struct WeaponMagazineComponent {
 };
 
 struct WeaponAccurateComponent {
-    Random randomNumber;
+    Random randomNumber{1};
     float accurateLose = 0;
     float currentAccurate = 1;
 };

@@ -1,9 +1,9 @@
-#include "engine/jobs/Jobs.h"
-
 #include <numeric>
 #include <vector>
 
 #include <gmock/gmock.h>
+
+#include "engine/jobs/Jobs.h"
 
 namespace Ember {
 namespace {
