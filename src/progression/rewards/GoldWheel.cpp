@@ -2,8 +2,8 @@
 
 #include <numeric>
 
+#include "core/save/Counters.h"
 #include "core/save/SaveManager.h"
-#include "progression/Counters.h"
 #include "progression/WeightedPick.h"
 
 namespace Ember::Game::UINS {
