@@ -1,5 +1,6 @@
 #include "progression/rewards/GoldWheel.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/save/Counters.h"
