@@ -98,12 +98,26 @@ TEST(OwnerModifiersTest, EntriesOfOneKindCombine) {
     for (const auto& [entries, expected] : cases) EXPECT_EQ(ApplyModifiers<Entry>(10, entries, Speed), expected);
 }
 
+TEST(OwnerModifiersTest, OnlyRangeEntriesReachTheRange) {
+    using Entry = WeaponOwnerTargetingBuffer;
+    const auto otherKind = static_cast<Entry::TargetingValueType>(1);
+    const std::pair<std::vector<Entry>, float> cases[] = {
+        {{Entry(otherKind, {.valueAdd = 4, .valueExtra = 1})}, 5},
+        {{Entry(Entry::TargetingValueType::Range, {.valueAdd = 1, .valueMultiply = 1.5f})}, 9},
+        {{Entry(Entry::TargetingValueType::Range, {.valueIncrease = 0.5f, .valueExtra = -1})}, 1.5f},
+    };
+    for (const auto& [entries, expected] : cases) {
+        EXPECT_EQ(ApplyModifiers<Entry>(5, entries, Entry::TargetingValueType::Range), expected);
+    }
+}
+
 class WeaponFiringTest : public WeaponRange {
 protected:
     WeaponFiringTest() {
         Publish(R"("plain": {"id": 1, "cooldown": 0.5}, "rapid": {"id": 2, "cooldown": 0},
             "clip": {"id": 3, "cooldown": 0, "magazine": 3, "reload": 1},
-            "scatter": {"id": 4, "cooldown": 0, "magazine": 3, "reload": 1, "effect": "flash", "accuracy": {"min": 0.1, "loss": 0.125}})");
+            "scatter": {"id": 4, "cooldown": 0, "magazine": 3, "reload": 1, "effect": "flash", "accuracy": {"min": 0.1, "loss": 0.125}},
+            "slow": {"id": 5, "cooldown": 2, "magazine": 2, "reload": 3}, "steady": {"id": 6, "cooldown": 0.15625})");
     }
 
     /// Holds the trigger, and gives the frames, counted from 1, in which a shot left.
@@ -124,7 +138,28 @@ protected:
 };
 
 TEST_F(WeaponFiringTest, TheCooldownComesFirstAndCarriesNoRest) {
-    EXPECT_THAT(ShotFrames(AddWeapon(1), 21, 0.08f), ElementsAre(7, 14, 21));
+    const float sixteenth = 1.f / 16;
+    const struct {
+        const char* name;
+        int weapon;
+        float seconds;
+        int frames;
+        std::optional<float> reloadTime;
+        std::vector<int> shots;
+    } cases[] = {
+        {"a cooldown of two and a half frames fires every third", 6, sixteenth, 12, {}, {3, 6, 9, 12}},
+        {"a cooldown of 0.5 in frames of 0.08 s", 1, 0.08f, 21, {}, {7, 14, 21}},
+        {"no cooldown", 2, sixteenth, 5, {}, {1, 2, 3, 4, 5}},
+        {"a reload of four frames", 3, sixteenth, 12, 0.25f, {1, 2, 3, 8, 9, 10}},
+        {"a reload of 0 never ends", 3, sixteenth, 12, 0.f, {1, 2, 3}},
+        {"nor does one of -1", 3, sixteenth, 12, -1.f, {1, 2, 3}},
+    };
+    for (const auto& one : cases) {
+        const Entity weapon = AddWeapon(one.weapon);
+        if (one.reloadTime) world->Get<WeaponRuntimeComponent>(weapon).reloadTime = *one.reloadTime;
+        EXPECT_EQ(ShotFrames(weapon, one.frames, one.seconds), one.shots) << one.name;
+        world->Get<WeaponInputComponent>(weapon).wantToFire = false;
+    }
 }
 
 TEST_F(WeaponFiringTest, AMagazineReloadsWhenEmptyOrAsked) {
@@ -159,6 +194,40 @@ TEST_F(WeaponFiringTest, ASalvoCostsOneRoundAndScatters) {
         random.NextFloat();
         const float pitch = 0.25f * random.NextFloat(-pi / 8, pi / 8);
         EXPECT_NEAR((world->Read<Rotation>(command).value * Axis::forward).y, -std::sin(pitch), 1e-5);
+    }
+}
+
+TEST_F(WeaponFiringTest, TheCooldownEntriesAreTheFirstTwo) {
+    using Entry = WeaponOwnerCdBuffer;
+    const struct {
+        std::vector<Entry> entries;
+        float cd, reloadTime;
+    } cases[] = {
+        {{Entry{{.valueAdd = -0.5f}}}, 1.5f, 3},
+        {{Entry::Default}, 2, 3},
+        {{Entry::Default, Entry{{.valueIncrease = 0.5f, .valueExtra = 1}}}, 2, 2.5f},
+        {{Entry{{.valueMultiply = 2}}, Entry{{.valueAdd = 1}}, Entry{{.valueAdd = 100}}}, 4, 4},
+        {{Entry{{.valueAdd = -3}}}, -1, 3},
+    };
+    for (const auto& one : cases) {
+        const Entity weapon = AddWeapon(5);
+        auto& buffer = world->AddBuffer<WeaponOwnerCdBuffer>(weapon);
+        for (const Entry& entry : one.entries) buffer.Add(entry);
+        Step();
+        EXPECT_EQ(world->Read<WeaponRuntimeComponent>(weapon).cd, one.cd);
+        EXPECT_EQ(world->Read<WeaponRuntimeComponent>(weapon).reloadTime, one.reloadTime);
+    }
+    const Entity untouched = AddWeapon(5);
+    world->AddBuffer<WeaponOwnerCdBuffer>(untouched);
+    Step();
+    EXPECT_EQ(world->Read<WeaponRuntimeComponent>(untouched).cd, 2) << "an empty buffer changes nothing";
+}
+
+TEST_F(WeaponFiringTest, APerfectWeaponsSalvoFliesStraight) {
+    ShotFrames(AddWeapon(2, 1, 4), 1, frameSeconds);
+    ASSERT_EQ(All<WeaponFireCommand>().size(), 4u);
+    for (const Entity command : All<WeaponFireCommand>()) {
+        EXPECT_NEAR(glm::dot(world->Read<Rotation>(command).value * Axis::forward, Axis::right), 1, 1e-6);
     }
 }
 
