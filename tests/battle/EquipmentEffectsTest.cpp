@@ -105,6 +105,18 @@ TEST_F(EquipmentEffectsTest, LowHealthLendsAWeaponUntilItReloads) {
     }
 }
 
+TEST_F(EquipmentEffectsTest, WeaponsLentAgainAndAgainAreWatchedBeforeThoseLentOnce) {
+    Wear({{HpOneceTriggerItem, Item("bow"), {}, 0.2}, {HpTriggerItem, Item("sword"), {}, 0.5}});
+    StartRun();
+    const auto commands = world.ReadBuffer<HPBelowWeaponCommand>(world.SingletonEntity<PlayerComponent>());
+    ASSERT_EQ(commands.size(), 2);
+    EXPECT_EQ(commands[0].weaponID, Item("sword")->internalID);
+    EXPECT_TRUE(commands[0].isRepeat);
+    EXPECT_EQ(commands[1].weaponID, Item("bow")->internalID);
+    EXPECT_FALSE(commands[1].isRepeat);
+    EXPECT_FLOAT_EQ(commands[1].hpBelow, 0.2f);
+}
+
 TEST_F(EquipmentEffectsTest, AHitToLowHealthPullsTheCoinsOnce) {
     Wear({{TriggerGoldManet, {}, {}, 50}});
     StartRun();

@@ -22,6 +22,7 @@ void EquipSkillSystem::InitEquipAndActiveSkill(Entity hero) {
     static_cast<EquipEffects&>(*this) = {};
     for (const EquipComponent& effect : world.ReadBuffer<EquipComponent>(hero)) SetUp(effect, hero);
     GrantActiveSkills();
+    ArmLowHealthWeapons(hero);
     if (IBattleDisplay* display = IBattleDisplay::Current()) display->SetSkill();
 }
 
@@ -33,7 +34,7 @@ void EquipSkillSystem::SetUp(const EquipComponent& effect, Entity hero) {
         case AddItem: activeSkillAdd.push_back(effect.ItemrootId); break;
         case TimeSpaceTriggerItem: world.GetSystem<GameplaySystem>().AddItem(effect.ItemrootId); break;
         case HpTriggerItem:
-        case HpOneceTriggerItem: ArmLowHealthWeapon(effect, hero); break;
+        case HpOneceTriggerItem: RecordLowHealthWeapon(effect); break;
         case TriggerGoldManet: world.Set(hero, HpBelowGoldMagnetCommand{.haveSkill = true, .hpBelow = value}); break;
         case GoldMagnet: isHaveActiveSkillMagnet = true; break;
         case MinAddDamage:
@@ -88,14 +89,29 @@ void EquipSkillSystem::GrantItem(int itemId) {
     if (item->propertyType == RolePropertyType::Skip) ++TemporaryValue::JumpTime;
 }
 
-void EquipSkillSystem::ArmLowHealthWeapon(const EquipComponent& effect, Entity hero) {
-    const ItemData* weapon = world.GetSystem<GameDataSystem>().TryGetItemData(effect.ItemrootId);
-    if (!weapon) return;
+void EquipSkillSystem::RecordLowHealthWeapon(const EquipComponent& effect) {
     const bool repeats = effect.effectType == EquipEffectType::HpTriggerItem;
-    Log::Info("{}", repeats ? "有生命触发技能" : "有生命触发一次技能");
+    auto& design = world.GetSystem<GameDataSystem>();
+    const ItemData* weapon =
+        repeats ? design.TryGetItemData(effect.ItemrootId) : design.GetAllRootItemDic().Find(effect.ItemrootId);
+    if (!weapon) return;
     HpTrigerItemDatas[weapon->internalID] = weapon;
-    world.Get<DynamicBuffer<HPBelowWeaponCommand>>(hero).Add(
-        {.weaponID = weapon->internalID, .isRepeat = repeats, .hpBelow = static_cast<float>(effect.value)});
+    (repeats ? HpTriggerItems : HpOneceTriggerItems).push_back(effect);
+}
+
+// Those that may lend again come first, whatever the order of the equipment.
+void EquipSkillSystem::ArmLowHealthWeapons(Entity hero) {
+    auto& commands = world.Get<DynamicBuffer<HPBelowWeaponCommand>>(hero);
+    const auto arm = [&](const std::vector<EquipComponent>& effects, bool repeats, std::string_view note) {
+        if (effects.empty()) return;
+        Log::Info("{}", note);
+        for (const EquipComponent& effect : effects) {
+            commands.Add(
+                {.weaponID = effect.ItemrootId, .isRepeat = repeats, .hpBelow = static_cast<float>(effect.value)});
+        }
+    };
+    arm(HpTriggerItems, true, "有生命触发技能");
+    arm(HpOneceTriggerItems, false, "有生命触发一次技能");
 }
 
 void EquipSkillSystem::GrantActiveSkills() {

@@ -65,6 +65,8 @@ struct EquipEffects {
 
     std::vector<int> activeSkillAdd;                         ///< The levels that active skills start at, by item id.
     std::map<int, const Game::ItemData*> HpTrigerItemDatas;  ///< The weapons lent at low health, by id.
+    /// The effects that lend them: those that may lend again, and those that lend once a run.
+    std::vector<EquipComponent> HpTriggerItems, HpOneceTriggerItems;
 };
 
 /// Applies the equipment's effects through the run.
@@ -80,7 +82,8 @@ public:
 private:
     void SetUp(const EquipComponent& effect, Entity hero);
     void GrantItem(int itemId);
-    void ArmLowHealthWeapon(const EquipComponent& effect, Entity hero);
+    void RecordLowHealthWeapon(const EquipComponent& effect);
+    void ArmLowHealthWeapons(Entity hero);
     void GrantActiveSkills();
 
     void OnCreate() override;

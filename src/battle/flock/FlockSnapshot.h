@@ -35,6 +35,8 @@ class FlockSnapshot {
 public:
     /// The arrays can be read this many at a time from anywhere in a run, whatever lies past its end.
     static constexpr int laneCount = 4;
+    /// Agents worth a worker's waking, for a search or a behaviour over their neighbours (some 50 to 150 ns each).
+    static constexpr int agentGrain = 512;
 
     std::vector<float> x, y;
     std::vector<uint32_t> tagBits;

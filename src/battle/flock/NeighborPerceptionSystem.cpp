@@ -47,7 +47,8 @@ void NeighborPerceptionSystem::FindNeighbors() {
             neighbors.Clear();
             if (!agent.Sleeping && !agent.isFreeze) snapshot.Search(agent, wanted, neighbors);
             wanted.Clear();
-        });
+        },
+        FlockSnapshot::agentGrain);
 }
 
 }  // namespace Ember::Pelagon::Shoalgrid

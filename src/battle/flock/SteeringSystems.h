@@ -14,13 +14,15 @@ public:
 private:
     void OnUpdate() override {
         const FlockSnapshot& flock = world.GetSystem<NeighborPerceptionSystem>().Snapshot();
-        agents.ParallelForEach([&](const Behavior& behavior, const AgentData& agent, const SteeringData& steering,
-                                   const DynamicBuffer<NeighborData>& neighbors, PerceptionData& perception,
-                                   AccelerationData& acceleration) {
-            behavior.AddPerceptionRequirements(perception);
-            if (!behavior.Active || neighbors.IsEmpty()) return;
-            acceleration.Value += behavior.GetSteering(agent, steering, {flock, neighbors});
-        });
+        agents.ParallelForEach(
+            [&](const Behavior& behavior, const AgentData& agent, const SteeringData& steering,
+                const DynamicBuffer<NeighborData>& neighbors, PerceptionData& perception,
+                AccelerationData& acceleration) {
+                behavior.AddPerceptionRequirements(perception);
+                if (!behavior.Active || neighbors.IsEmpty()) return;
+                acceleration.Value += behavior.GetSteering(agent, steering, {flock, neighbors});
+            },
+            FlockSnapshot::agentGrain);
     }
 
     Query<const Behavior, const AgentData, const SteeringData, const DynamicBuffer<NeighborData>, PerceptionData,
