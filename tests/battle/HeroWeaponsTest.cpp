@@ -49,6 +49,42 @@ TEST_F(HeroWeaponsTest, WeaponsRideWithTheHeroAndTurnAsTheirTemplatesSay) {
     }
 }
 
+TEST_F(HeroWeaponsTest, AnItemsTableEntryFollowsItsLatestWeaponAndAPauseHoldsThemAll) {
+    StartRun();
+    auto& root = world.GetSystem<WeaponRootSystem>();
+    const auto add = [&](int skillID) {
+        return root.AddWeapon({.weaponPrefab = "weapons/base", .weaponID = 210, .skillID = skillID});
+    };
+    auto* first = add(210);
+    auto* second = add(200);
+    ASSERT_TRUE(first && second && first != second);
+    EXPECT_EQ(add(210), first);
+    EXPECT_EQ(root.weapons.size(), 2);
+    EXPECT_EQ(root.FindWeapon(210), second);
+
+    Input::Steer({-1, 0});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(std::abs(MuzzleDegrees("bow")), 180, 0.01f);
+    Gameplay().PauseGame();
+    const Quat turned = RotationZ(1);
+    second->Owner().localRotation = turned;
+    second->fire = false;
+    RunSeconds(0.5f);
+    EXPECT_EQ(second->Owner().localRotation, turned);
+    EXPECT_FALSE(second->fire);
+    Gameplay().ResumeGame();
+    RunFrames();
+    EXPECT_NEAR(std::abs(MuzzleDegrees("bow")), 180, 0.01f);
+    EXPECT_TRUE(second->fire);
+
+    root.RemoveWeapon(210, 210);
+    EXPECT_EQ(root.FindWeapon(210), nullptr);
+    ASSERT_EQ(root.weapons.size(), 1);
+    EXPECT_EQ(root.weapons[0].object.Get(), second);
+    RunFrames();
+    EXPECT_EQ(manager->weaponRoot->ChildCount(), 1);
+}
+
 TEST_F(HeroWeaponsTest, HitsCarryTheWeaponsLevelAndTheHerosStats) {
     StartRun({"sword", "sword"});
     const Entity enemy = PlaceEnemy({3, 0}, 0);
