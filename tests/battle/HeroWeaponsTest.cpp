@@ -107,6 +107,70 @@ TEST_F(HeroWeaponsTest, HitsCarryTheWeaponsLevelAndTheHerosStats) {
     EXPECT_EQ(NextHitOn(enemy), 80);
 }
 
+TEST_F(HeroWeaponsTest, TheHerosStatsFillEveryModifierButTheLevelsAndShortBuffersAreLeftAlone) {
+    using enum WeaponOwnerDamageBuffer::DamageValueType;
+    StartRun({"sword", "bow"});
+    Buff(RolePropertyType::Power, 0.5f);
+    Buff(RolePropertyType::Cooling, -0.5f);
+    Buff(RolePropertyType::NatureCritDamage, 0.4f);
+    Buff(RolePropertyType::MythCritDamage, 0.7f);
+    Gameplay().AddItem(Item("sword"));
+    const Entity npcOwner =
+        world.Create(DynamicBuffer<WeaponOwnerDamageBuffer>{{~0u, Damage}}, DynamicBuffer<WeaponOwnerCdBuffer>{{}});
+    RunFrames(3);
+
+    const auto damage = world.ReadBuffer<WeaponOwnerDamageBuffer>(WeaponEntity("sword"));
+    ASSERT_EQ(damage.size(), 25);
+    const auto expectEntry = [&](int index, uint32_t mask, WeaponOwnerDamageBuffer::DamageValueType type) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(damage[index].elementMask, mask);
+        EXPECT_EQ(damage[index].valueType, type);
+    };
+    expectEntry(0, ~0u, Damage);
+    expectEntry(1, ~0u, Damage);
+    expectEntry(9, 0, CriticalChance);
+    expectEntry(10, 0, CriticalMultiply);
+    for (int element = 0; element < 7; ++element) {
+        expectEntry(2 + element, 1u << element, Damage);
+        expectEntry(11 + element, 0x80u << element, CriticalChance);
+        expectEntry(18 + element, 0x4000u << element, CriticalMultiply);
+    }
+    EXPECT_EQ(damage[0].valueMultiply, 1.5f);
+    EXPECT_EQ(damage[1].valueAdd, -5);  // The sword's second level, which the stats leave as it is.
+    EXPECT_FLOAT_EQ(damage[23].valueAdd, 0.4f);
+    EXPECT_FLOAT_EQ(damage[24].valueAdd, 0.7f);
+
+    EXPECT_EQ(world.ReadBuffer<WeaponOwnerCdBuffer>(WeaponEntity("sword")).size(), 2);
+    EXPECT_EQ(world.ReadBuffer<WeaponOwnerCdBuffer>(WeaponEntity("bow")).size(), 1);
+    EXPECT_EQ(world.ReadBuffer<WeaponOwnerDamageBuffer>(npcOwner)[0].valueMultiply, 1);
+    EXPECT_EQ(world.ReadBuffer<WeaponOwnerCdBuffer>(npcOwner)[0].valueMultiply, 0.5f);
+}
+
+TEST(WeaponGrowthTest, EachLevelAfterTheFirstAddsTheGrowthOnce) {
+    const struct {
+        BuffValue growth;
+        int level;
+        ValueModifier expected;
+    } cases[] = {
+        {{.add = 2, .extra = 3, .multiply = 1.1f, .increase = 2}, 1, {0, 1, 1, 0}},
+        {{.add = 2, .extra = 3, .multiply = 1.1f, .increase = 2}, 0, {0, 1, 1, 0}},
+        {{.add = 2, .extra = 3, .multiply = 1.1f, .increase = 2}, -4, {0, 1, 1, 0}},
+        {{.add = 2, .extra = 0, .multiply = 1.1f, .increase = 1}, 4, {-6, 1, 1.3f, 0}},
+        {{.add = 0, .extra = 0.5f, .multiply = 1, .increase = 0}, 1, {0, 1, 1, 0}},
+        {{.add = 0, .extra = 0.5f, .multiply = 1, .increase = 0.5f}, 3, {0, 0.25f, 1, -1}},
+    };
+    for (const auto& [growth, level, expected] : cases) {
+        SCOPED_TRACE(level);
+        WeaponOwnerDamageBuffer entry(0x4, WeaponOwnerDamageBuffer::DamageValueType::CriticalChance);
+        WeaponUpgradeInfo::ResetParameters(growth, entry, level);
+        EXPECT_FLOAT_EQ(entry.valueAdd, expected.valueAdd);
+        EXPECT_FLOAT_EQ(entry.valueIncrease, expected.valueIncrease);
+        EXPECT_FLOAT_EQ(entry.valueMultiply, expected.valueMultiply);
+        EXPECT_FLOAT_EQ(entry.valueExtra, expected.valueExtra);
+        EXPECT_EQ(entry.elementMask, 0x4);
+    }
+}
+
 TEST_F(HeroWeaponsTest, RangeGrowsTheReachAndThePicture) {
     StartRun({"sword", "aura", "boots"});
     Buff(RolePropertyType::Speed, 1);
