@@ -1,6 +1,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "battle/hero_weapons/WeaponParticActive.h"
+#include "battle/hero_weapons/WeaponRoundChange.h"
 #include "battle/hero_weapons/WeaponUpgradeInfo.h"
 #include "ecs_support/HybridConvertToEntity.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -187,6 +188,38 @@ TEST_F(HeroWeaponsTest, RangeGrowsTheReachAndThePicture) {
     ObjectTemplate::Define("bad",
                            R"({"extends": "weapons/base", "components": {"WeaponRoundChange": {"childIndex": 1}}})");
     EXPECT_THROW(ObjectTemplate::Load("bad")->CreatePattern(), DataError);
+}
+
+TEST_F(HeroWeaponsTest, AStretchingWeaponGrowsAlongOneAxisFromItsOwnScale) {
+    for (const std::string axis : {"X", "Y"}) {
+        ObjectTemplate::Define("weapons/stretch" + axis, R"({"extends": "weapons/base", "scale": [2, 1, 1],
+            "components": {"WeaponRoundChange": {"roleType": "Scale)" +
+                                                             axis + R"("}}})");
+    }
+    StartRun({"boots"});
+    auto& root = world.GetSystem<WeaponRootSystem>();
+    const auto* wide = root.AddWeapon({.weaponPrefab = "weapons/stretchX", .weaponID = 210, .skillID = 210});
+    const auto* tall = root.AddWeapon({.weaponPrefab = "weapons/stretchY", .weaponID = 220, .skillID = 220});
+    for (int twice = 0; twice < 2; ++twice) {
+        RunFrames(3);
+        EXPECT_EQ(wide->Owner().localScale, Vec3(3, 1, 0));
+        EXPECT_EQ(tall->Owner().localScale, Vec3(2, 1.5f, 0));
+    }
+
+    SceneObject& effects = SceneObject::Create("Effects");
+    SceneObject& spark = effects.CreateChild("Spark");
+    SceneObject& lone = SceneObject::Create("Lone");
+    lone.CreateChild("Below");
+    auto& resizer = effects.Add<WeaponBulletRound>();
+    resizer.ScaleList = {{true, effects}, {false, lone}};
+    resizer.SetScale(1);
+    EXPECT_EQ(spark.localScale, Vec3(1, 1, 0));
+    EXPECT_EQ(lone.localScale, Vec3(1, 1, 0));
+    EXPECT_EQ(lone.Child(0).localScale, Vec3(1));
+    resizer.SetScale(1.005f);
+    EXPECT_EQ(spark.localScale, Vec3(1, 1, 0));
+    resizer.SetScale(2);
+    EXPECT_EQ(spark.localScale, Vec3(2, 2, 0));
 }
 
 TEST_F(HeroWeaponsTest, AFireOnceWeaponWaitsToBeAsked) {
