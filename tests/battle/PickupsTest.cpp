@@ -400,9 +400,12 @@ TEST_F(PickupsInTheRunTest, AKillBecomesAnOrbWhichFliesInAndRaisesTheLevel) {
     const Entity enemy = PlaceEnemy({0.45f, 0}, 0);
     world.Get<WeaponTargetComponent>(enemy).currentHP = 1;
     world.Add(enemy, Destruction{Destruction::DestroyMethod::OutputJob});
+    std::vector<int> levelsRaised;
+    Gameplay().onPlayerLevelUp.Connect(
+        *manager, [&](const GamePlayExpLevelData& level) { levelsRaised.push_back(level.currentPlayerLevel); });
     ASSERT_TRUE(RunUntil([&] { return OfRun<GameplayRuntimeData>().killEnermyCount == 1; }));
 
-    // The frames after the one that counts the kill. The orb needs three steps.
+    // The frames after the one that counts the kill: the command is read, the orb appears and needs three steps.
     const struct {
         bool command, orb;
         uint64_t exp;
@@ -416,7 +419,9 @@ TEST_F(PickupsInTheRunTest, AKillBecomesAnOrbWhichFliesInAndRaisesTheLevel) {
         EXPECT_EQ(world.HasSingleton<ExpOrbComponent>(), expected.orb);
         EXPECT_EQ(OfRun<GamePlayExpLevelData>().currentEXP, expected.exp);
         EXPECT_EQ(OfRun<GamePlayExpLevelData>().currentPlayerLevel, expected.level);
+        EXPECT_EQ(levelsRaised.size(), expected.level - 1u);
     }
+    EXPECT_THAT(levelsRaised, ElementsAre(2));
     EXPECT_EQ(AudioManager::PlayCount("PickUp_Exp"), 1);
 }
 
