@@ -19,6 +19,7 @@
 #include "ui/battle/talent/ChooseWeaponsPanel.h"
 #include "ui/hall/settings/SettingPanel.h"
 #include "ui/rewards/gift_edition/AfricaAbsourbPanel.h"
+#include "ui/rewards/gift_edition/AfricaReBornPanel.h"
 
 namespace Ember::Game::UINS {
 
@@ -30,7 +31,7 @@ T& BattleUIManager::Sibling() const {
 }
 
 void BattleUIManager::ShowLevelUpWindow(const Offer& offer) {
-    if (dieWindowIsOpen || Sibling<ResurrectionPanel>().IsShown()) return;
+    if (dieWindowIsOpen || Sibling<ResurrectionPanel>().IsShown() || Sibling<AfricaReBornPanel>().IsShown()) return;
     mainBattlePart->SetActive(false);
     auto& levelUpWindow = Sibling<BattleLevelUpWindow>();
     levelUpWindow.Open(ShowType::None, false);

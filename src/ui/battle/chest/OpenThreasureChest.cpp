@@ -85,6 +85,8 @@ void OpenThreasureChest::Open(ShowType, bool isLast) {
     chestRank = RandomChest(ChestRank::Copper, HeroLuck());
     if (chestRank != ChestRank::Gold) adBtn->ReportShown();
     ShowRank();
+    // A gold chest is the best there is, and says no more than its title.
+    desTxt->SetActive(chestRank != ChestRank::Gold);
     OpenAnim->Play("TreasureShow", chestLayer);
 }
 

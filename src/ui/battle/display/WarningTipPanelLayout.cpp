@@ -13,9 +13,9 @@ Node WarningTipPanel::Layout() {
         .Children({
             Picture("ui/warning_band").Named("Band").Fill().Tint(Colors::white.WithAlpha(0.85f)),
             Box().Named("Words").Size(900, 140).Children({
-                Icon("", 116).Left(40).Bind(FIELD(warningImage)),
+                Icon("icons/warning", 116).Left(40).Bind(FIELD(warningImage)),
                 Caption("UI_Warning", Style::label.Sized(92)).Size(560, 130).Bind(FIELD(WaringTxt)),
-                Icon("", 116).Right(40).Bind(FIELD(warningImage)),
+                Icon("icons/warning", 116).Right(40).Bind(FIELD(warningImage)),
             }),
         })
         .Then(Clip("Open", Tween::ScaleY("Band", {0, 1}, 0.2f)
