@@ -1,5 +1,8 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "progression/EquipChests.h"
 #include "progression/character/CollectionBook.h"
 #include "progression/character/Equipment.h"
 #include "progression/character/Roles.h"
@@ -102,6 +105,45 @@ TEST_F(CharacterRulesTest, ASkillTakesThePlaceOfWhateverItsOpenSlotHolds) {
     SkillSlots::Equip(2, b);
     SkillSlots::Equip(0, b);
     EXPECT_THAT(slots, ElementsAre(Pair(0, b.ID())));
+}
+
+TEST_F(CharacterRulesTest, AChestDrawsAmongOwnedPiecesStillToRaiseElseAmongAll) {
+    const EquipData &ring = AddEquipment(Type::Ring), &necklace = AddEquipment(Type::Necklace);
+    Publish();
+    constexpr int draws = 2000;
+    const auto drawn = [](int seed) {
+        Random random(seed);
+        std::map<const EquipData*, int> picks;
+        std::map<int, int> tiers;
+        for (const auto& [equip, pieces] : UIHelper::OpenEquipChes(draws, random)) {
+            ++picks[equip];
+            ++tiers[pieces];
+        }
+        return std::pair(picks, tiers);
+    };
+
+    // Nothing owned, and an owned piece that is at its last level, both leave every piece in the draw.
+    for (const uint8_t ringLevel : {0, 2}) {
+        SCOPED_TRACE(ringLevel);
+        if (ringLevel) PlayerData().unLockEquip = {{ring.ID(), ringLevel}};
+        const auto [picks, tiers] = drawn(ringLevel + 7);
+        EXPECT_GT(picks.at(&ring), draws / 3);
+        EXPECT_GT(picks.at(&necklace), draws / 3);
+        EXPECT_GT(tiers.at(1), draws * 8 / 10);
+        for (const auto& [pieces, count] : tiers) EXPECT_THAT(UIHelper::equipFrameNumber, testing::Contains(pieces));
+    }
+    PlayerData().unLockEquip = {{ring.ID(), 2}, {necklace.ID(), 1}};
+    EXPECT_THAT(drawn(3).first, ElementsAre(Pair(&necklace, draws)));
+    EXPECT_THAT(PlayerData().equipFrame, IsEmpty()) << "a roll credits nothing by itself";
+
+    // A held chest is taken one at a time and credited to the pieces' counters.
+    PlayerData().goldenBox = 1;
+    const RolledChest gold = UIHelper::OpenHeldChest(EquipChest::Gold);
+    ASSERT_EQ(gold.size(), 3u);
+    EXPECT_EQ(PiecesOf(necklace), gold[0].pieces + gold[1].pieces + gold[2].pieces);
+    EXPECT_EQ(PlayerData().goldenBox, 0);
+    EXPECT_THAT(UIHelper::OpenHeldChest(EquipChest::Gold), IsEmpty());
+    EXPECT_EQ(PlayerData().goldenBox, 0);
 }
 
 TEST_F(CharacterRulesTest, ARoleIsOwnedAfterItsLastStepAndItsDotWaitsForThePrice) {
