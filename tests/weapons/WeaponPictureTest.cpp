@@ -102,7 +102,7 @@ TEST_F(WeaponPictureTest, BothKindsOfTrailAreDrawnAlongEveryPath) {
         for (const auto& [address, muzzle] : muzzles) {
             const Entity target =
                 one.target ? world.Create(Translation{muzzle + *one.target}, LocalToWorld{}) : Entity{};
-            DOTSWeaponSystemShares::InstantiateBullet(world, world.beginInitialization.CreateCommandBuffer(),
+            DOTSWeaponSystemShares::InstantiateBullet(world, world.beginInitialization.CreateCommandBuffer(), 0,
                                                       DOTSPrefabAccess::GetDOTSPrefabMapping(world).Find(address),
                                                       skill, {muzzle, LookRotation(Axis::right, noRotation)}, {},
                                                       target);

@@ -21,15 +21,15 @@ Vec3 RandomDirection(Random random) {
 }
 
 /// Drawn at playback from the bullet's real id, which unlike a placeholder is the same with any number of workers.
-void AddNoise(CommandWriter commands, Entity bullet, float scale, float speed) {
+void AddNoise(CommandWriter commands, uint32_t sortKey, Entity bullet, float scale, float speed) {
     commands.Run(bullet, [=](EntityManager& entities, Entity real) {
-        const uint32_t index = static_cast<uint32_t>(real.index) * static_cast<uint32_t>(real.version);
+        const uint32_t index = sortKey + static_cast<uint32_t>(real.index) * static_cast<uint32_t>(real.version);
         entities.Add(real, BulletMoveNoiseComponent{RandomDirection(Random::CreateFromIndex(index)) * scale, speed});
     });
 }
 
-void AddMovement(CommandWriter commands, Entity bullet, const SkillData& skill, const Pose& pose, const Vec3& aim,
-                 float speed) {
+void AddMovement(CommandWriter commands, uint32_t sortKey, Entity bullet, const SkillData& skill, const Pose& pose,
+                 const Vec3& aim, float speed) {
     const SkillBulletMovementData& move = skill.bulletMoveData;
     commands.Add(bullet, BulletMoveCollisionComponent{move.moveCollisionLayer, skill.executeData.penetrateCount,
                                                       skill.executeData.Has(SkillExecuteData::Collide)});
@@ -48,15 +48,15 @@ void AddMovement(CommandWriter commands, Entity bullet, const SkillData& skill, 
                                  move.specialPath, move.specialPathValue1, move.specialPathValue2, {x, y, z}});
         commands.Add(bullet, BulletMoveSpecialPathTempTranslation{.tempPosition = pose.position});
     } else if (move.noiseScale > 0) {
-        AddNoise(commands, bullet, move.noiseScale, move.noiseSpeed);
+        AddNoise(commands, sortKey, bullet, move.noiseScale, move.noiseSpeed);
     }
 }
 
 }  // namespace
 
 Entity DOTSWeaponSystemShares::InstantiateBullet(const EntityManager& entities, CommandWriter commands,
-                                                 Entity bulletTemplate, const SkillData& skill, const Pose& pose,
-                                                 Entity owner, Entity target) {
+                                                 uint32_t sortKey, Entity bulletTemplate, const SkillData& skill,
+                                                 const Pose& pose, Entity owner, Entity target) {
     const SkillExecuteData& execute = skill.executeData;
     const Entity bullet = commands.Instantiate(bulletTemplate);
     commands.Set(bullet, Translation{pose.position});
@@ -69,7 +69,7 @@ Entity DOTSWeaponSystemShares::InstantiateBullet(const EntityManager& entities, 
     if (!skill.bulletMoveData.isStatic) {
         const auto modifiers = entities.ReadBuffer<WeaponOwnerBulletBuffer>(owner);
         const Vec3 aim = PositionOf(entities, target).value_or(pose.position + pose.Forward() * blindAimDistance);
-        AddMovement(commands, bullet, skill, pose, aim,
+        AddMovement(commands, sortKey, bullet, skill, pose, aim,
                     ApplyModifiers(skill.bulletMoveData.speed, modifiers, BulletValue::Speed));
         life = ApplyModifiers(life, modifiers, BulletValue::LifeTime);
     }

@@ -9,7 +9,8 @@ namespace Ember::Velkor::DOTSWeaponSystem {
 namespace DOTSWeaponSystemShares {
 
 /// Records a copy of `bulletTemplate` that flies as `skill` and its owner's modifiers say. `target` may be null.
-Entity InstantiateBullet(const EntityManager& entities, CommandWriter commands, Entity bulletTemplate,
+/// `sortKey` is the index of the command that fires it among the frame's, and seeds its wobble.
+Entity InstantiateBullet(const EntityManager& entities, CommandWriter commands, uint32_t sortKey, Entity bulletTemplate,
                          const SkillData& skill, const Pose& pose, Entity owner, Entity target);
 
 }  // namespace DOTSWeaponSystemShares

@@ -48,6 +48,7 @@ void DOTSWeaponExecutionSystem::OnUpdate() {
             .command = command,
             .skill = data->skillData[command.skillID],
             .pose = {position.value, rotation.value},
+            .sortKey = static_cast<uint32_t>(index),
             .randomIndex = static_cast<uint32_t>(time.frameCount) + index,
             .commands = commands,
             .bulletCommands = bulletCommands,
@@ -71,8 +72,8 @@ bool DOTSWeaponExecutionSystem::Execute(const Turn& turn) {
     }
     FindTargets(turn);
     for (const Entity target : targets) {
-        DOTSWeaponSystemShares::InstantiateBullet(world, turn.bulletCommands, bulletTemplate, turn.skill, turn.pose,
-                                                  turn.command.owner, target);
+        DOTSWeaponSystemShares::InstantiateBullet(world, turn.bulletCommands, turn.sortKey, bulletTemplate, turn.skill,
+                                                  turn.pose, turn.command.owner, target);
     }
     return true;
 }

@@ -26,7 +26,8 @@ private:
         const WeaponFireCommand& command;
         const SkillData& skill;
         Pose pose;
-        uint32_t randomIndex;
+        uint32_t sortKey;      ///< Its index among this frame's commands.
+        uint32_t randomIndex;  ///< Seeds its draws.
         CommandWriter commands;
         CommandWriter bulletCommands;
     };
