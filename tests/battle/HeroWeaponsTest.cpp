@@ -249,7 +249,7 @@ TEST_F(HeroWeaponsTest, StackedSkillBonusesAllGoWhenTheEffectEnds) {
     const Handle effect = Weapon("horn")->Owner().GetInChildren<ParticleSystem>();
     EXPECT_EQ(Stats().damage.multiply, 1.5f);
     ASSERT_TRUE(RunUntil([&] { return Stats().damage.multiply == 2; }));
-    EXPECT_EQ(AudioManager::PlayCount("Skill-WarHorn"), 2);
+    EXPECT_EQ(AudioManager::PlayCount("Skill-WarHorn"), 3);  // As it arrived, and at both activations.
 
     world.Get<WeaponMagazineComponent>(WeaponEntity("horn")) = {.remainAmmo = 0, .reloadTimer = 60};
     Gameplay().PauseGame();
@@ -261,6 +261,16 @@ TEST_F(HeroWeaponsTest, StackedSkillBonusesAllGoWhenTheEffectEnds) {
     RunSeconds(0.2f);
     EXPECT_EQ(Stats().damage.multiply, 1);
     EXPECT_FALSE(effect->IsEmitting());
+}
+
+TEST_F(HeroWeaponsTest, ASkillThatArrivesInAPauseSoundsOnceAndActsSilently) {
+    StartRun();
+    Gameplay().PauseGame();
+    Gameplay().AddItem(Item("horn"));
+    RunFrames(5);
+    ASSERT_NE(Weapon("horn"), nullptr);
+    EXPECT_EQ(Stats().damage.multiply, 1.5f);
+    EXPECT_EQ(AudioManager::PlayCount("Skill-WarHorn"), 1);
 }
 
 TEST_F(HeroWeaponsTest, StackedSkillBonusesAllGoWithTheWeapon) {

@@ -38,6 +38,9 @@ void WeaponParticActive::Start() {
     for (const auto& [itemId, skill] : weaponRoot->WeaponActiveDic) {
         if (skill && skill == dotsObj) itemData = world.GetSystem<Game::GameDataSystem>().TryGetItemData(itemId);
     }
+    if (!itemData) return;
+    // It announces itself as it arrives, even under a panel that pauses the run.
+    if (!isStillAudio) AudioManager::PlaySound(audioStr);
 }
 
 void WeaponParticActive::Update() {

@@ -17,9 +17,10 @@ namespace Velkor::DOTSWeaponSystem {
 class DOTSWeaponObject;
 }
 
-/// Activates an active skill at the start and each time its weapon has reloaded: its effects and sound play, and the
-/// hero has its bonuses for the item's `EffectTime`. Bonuses stack if it activates again before then, and all go
-/// together, or with the weapon. On a weapon that was not added as an active skill it does nothing.
+/// Activates an active skill at the start and each time its weapon has reloaded: its effects play, its sound too unless
+/// the run is paused, and the hero has its bonuses for the item's `EffectTime`. Bonuses stack if it activates again
+/// before then, and all go together, or with the weapon. A one-shot sound also plays once as the skill arrives, paused
+/// or not. On a weapon that was not added as an active skill it does nothing.
 class WeaponParticActive final : public Component {
 public:
     std::vector<Handle<ParticleSystem>> particObj;  ///< A template names their objects.
