@@ -92,12 +92,14 @@ void SettlementPanel::ShowItems() {
 void SettlementPanel::ShowPowerUps() {
     const auto& levels = PlayerData().unlockedPropertys;
     RecordList<PropertyData> bought = GameData().GetAllPropertyDatas(false);
-    std::erase_if(bought, [&](const PropertyData* stat) { return levels.GetOr(stat->ID()) == 0; });
+    // Levels are kept by the kind of stat. One that a reward unlocked shows at level 0.
+    const auto key = [](const PropertyData* stat) { return static_cast<int>(stat->propertyType); };
+    std::erase_if(bought, [&](const PropertyData* stat) { return !levels.contains(key(stat)); });
 
     UIHelper::SetPool(attributeList, std::max<size_t>(bought.size(), 1), *attributeParent,
                       Make<WeaponSkillItem>(slotSize));
     if (bought.empty()) attributeList[0]->SetEndNoData();
-    for (size_t i = 0; i < bought.size(); ++i) attributeList[i]->SetData(*bought[i], levels.at(bought[i]->ID()));
+    for (size_t i = 0; i < bought.size(); ++i) attributeList[i]->SetData(*bought[i], levels.at(key(bought[i])));
 }
 
 void SettlementPanel::ShowTakings() {
