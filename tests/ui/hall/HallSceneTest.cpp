@@ -5,14 +5,17 @@
 #include "core/events/EventManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/publishing/PublishingService.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 #include "progression/TemporaryValue.h"
 #include "support/EngineTest.h"
 #include "ui/common/HallAttributeItem.h"
 #include "ui/hall/HallNavigation.h"
 #include "ui/hall/power_ups/PowerUpPanel.h"
+#include "ui/hall/settings/SettingPanel.h"
 #include "ui/hall/stages/EndlessPanel.h"
 #include "ui/hall/stages/StageSelectPanel.h"
 
@@ -109,6 +112,34 @@ TEST_F(HallSceneTest, ANewPipLightsWhenItsStarLandsAndNeverAfterARefund) {
     EXPECT_EQ(pip.sprite, dark);
     RunSeconds(0.2f);
     EXPECT_NE(pip.sprite, dark);
+}
+
+TEST_F(HallSceneTest, TheSettingsTakeEffectAtOnceAndAreStoredOnTheWayBackToTheHall) {
+    const auto stored = [this] {
+        Publishing::Service().Flush();
+        return SaveNS::SaveData::FromJson(playerFolder.Read("save.json")).value();
+    };
+    const int musicBefore = stored().musicVolume;
+    PlayerData().highPerformace = PlayerData().showDamage = true;
+    auto& settings = LeaveFor<SettingPanel>();
+    Widget(settings, "musicSlider").Get<Slider>()->SetValue(0.555f);
+    EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), 0.555f);
+    for (const bool on : {false, true}) {
+        Press(settings, "africaPerformacebtn");
+        EXPECT_EQ(std::pair(PlayerData().highPerformace, PlayerData().showDamage), std::pair(on, on));
+        EXPECT_EQ(Application::TargetFrameRate(), on ? 60 : 30);
+    }
+    Press(settings, "africaPerformacebtn");
+    RunSeconds(0.5f);
+    EXPECT_EQ(PlayerData().musicVolume, 55);
+    EXPECT_EQ(stored().musicVolume, musicBefore) << "a slider stores nothing by itself";
+
+    Press(settings, "closeBtn");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Hall().IsShown());
+    EXPECT_FALSE(settings.IsShown());
+    const SaveNS::SaveData saved = stored();
+    EXPECT_EQ(std::tuple(saved.musicVolume, saved.highPerformace, saved.showDamage), std::tuple(55, false, false));
 }
 
 TEST_F(HallSceneTest, TheAttributeCardClosesByItsBackgroundAndAlwaysOpensFolded) {
