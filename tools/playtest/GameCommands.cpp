@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -35,9 +36,24 @@ Json ValueOf(const Json& document, const Json::json_pointer& field) {
     return document.contains(field) ? document[field] : Json();
 }
 
-void ExpectSave(Driver& driver, Arguments& arguments) {
-    const Json actual = ValueOf(SaveDocument(driver), ReadField(arguments));
-    if (actual != Json::parse(arguments.Rest())) throw Failure("the save has {}", actual.dump());
+/// "coins 500", "coins > 100", or "coins < noted" for what it was at the last `note save`.
+void ExpectSave(Driver& driver, Arguments& arguments, const Json& noted) {
+    const auto field = ReadField(arguments);
+    const Json actual = ValueOf(SaveDocument(driver), field);
+    const std::string rest = arguments.Rest();
+    bool holds = false;
+    if (rest.starts_with('>') || rest.starts_with('<')) {
+        const std::string bound = rest.substr(rest.find_first_not_of("<> "));
+        if (bound == "noted" && noted.is_null()) throw Failure("no save was noted");
+        const Json limit = bound == "noted" ? ValueOf(noted, field) : Json::parse(bound);
+        if (!actual.is_number() || !limit.is_number())
+            throw Failure("the save has {}, which is no number", actual.dump());
+        holds =
+            rest[0] == '>' ? actual.get<double>() > limit.get<double>() : actual.get<double>() < limit.get<double>();
+    } else {
+        holds = actual == Json::parse(rest);
+    }
+    if (!holds) throw Failure("the save has {}", actual.dump());
 }
 
 void SetSave(Driver& driver, Arguments& arguments) {
@@ -93,7 +109,9 @@ void AddGameCommands(CommandTable& commands) {
         driver.RunFrames();
     };
     commands["language"] = SetLanguage;
-    commands["expect save"] = ExpectSave;
+    const auto noted = std::make_shared<Json>();
+    commands["note save"] = [noted](Driver& driver, Arguments&) { *noted = SaveDocument(driver); };
+    commands["expect save"] = [noted](Driver& driver, Arguments& arguments) { ExpectSave(driver, arguments, *noted); };
     commands["set save"] = SetSave;
     commands["print save"] = PrintSave;
 }
