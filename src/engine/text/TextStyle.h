@@ -12,6 +12,16 @@ enum class TextAlign { Start, Centre, End };
 
 /// How a label sets its text, in canvas units. The functions give a changed copy: `body.Sized(40).Left()`.
 struct TextStyle {
+private:
+    // Defined before its callers, so that every compiler can evaluate them in constant expressions.
+    template <class T>
+    constexpr TextStyle Changed(T TextStyle::*member, T value) const {
+        TextStyle copy = *this;
+        copy.*member = value;
+        return copy;
+    }
+
+public:
     float size = 40;
     Color color;
     /// When set, each line runs from `color` at its top to this at its foot.
@@ -39,14 +49,6 @@ struct TextStyle {
     constexpr TextStyle Tracked(float value) const { return Changed(&TextStyle::tracking, value); }
 
     constexpr bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class T>
-    constexpr TextStyle Changed(T TextStyle::*member, T value) const {
-        TextStyle copy = *this;
-        copy.*member = value;
-        return copy;
-    }
 };
 
 }  // namespace Ember
