@@ -53,7 +53,12 @@ TEST_F(LaunchTest, NewPlayerGetsTheDefaultDocumentAndTheTeachingBattle) {
     EXPECT_EQ(AudioManager::MasterVolume(), 0.5f);
     EXPECT_EQ(AudioManager::PlaylistMasterVolume(), 1);
     StopGame();
-    EXPECT_EQ(SaveData::FromJson(playerFolder.Read("save.json")).value().coins, 500u);
+    // Written member for member as a new player's document is (see SaveTest), with nothing else in the file.
+    const std::string stored = playerFolder.Read("save.json");
+    const SaveData document = SaveData::FromJson(stored).value();
+    EXPECT_EQ(document.ToJson(), stored);
+    EXPECT_EQ(document.coins, 500u);
+    EXPECT_EQ(document.GuideStep, 0);
 }
 
 TEST_F(LaunchTest, ReturningPlayerGetsTheirSettingsAndTheHallOnceTaught) {

@@ -33,7 +33,12 @@ protected:
         Report("ready");
     }
 
+    void OnApplicationPause(bool paused) override {
+        Report(fmt::format("{} {}", paused ? "paused" : "resumed", paused ? ++pauses : pauses));
+    }
+
 private:
+    int pauses = 0;
     Handle<Button> button;
     Handle<ListView> list;
 };

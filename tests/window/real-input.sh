@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: xvfb-run real-input.sh WINDOW_PROBE
-# A real window takes a real click and a real drag, and ends cleanly when told to.
+# A real window takes a real click and a real drag, pauses while it is hidden, and hears that it is ending.
 set -euo pipefail
 
 report=$(mktemp)
@@ -29,5 +29,13 @@ xdotool mousemove --window "$window" 270 700 mousedown 1 \
     mousemove --window "$window" 270 600 mousemove --window "$window" 270 500 mouseup 1
 await "dragged 400"
 
+# There is no window manager to minimise it, but taking it off the screen looks the same to the game.
+xdotool windowunmap --sync "$window"
+await "paused 1"
+xdotool windowmap --sync "$window"
+await "resumed 1"
+
+# Told to end, it pauses once more, as a phone's game would before it is stopped.
 kill "$probe"
 wait "$probe"
+await "paused 2"

@@ -136,6 +136,8 @@ void RunMainLoop(Window& window) {
         Renderer::RenderFrame();
         window.Present();
     }
+    // However the game was ended, it hears that it is going away, as when it goes to the background.
+    Application::SetPaused(true);
 }
 
 }  // namespace Ember
