@@ -211,9 +211,11 @@ TEST_F(StatTotalsTest, WornEquipmentCountsItsItemsAtItsLevel) {
     EXPECT_THAT(UIHelper::GetPropertyEquip(), ElementsAre(Pair(RolePropertyType::Power, 75)));
 }
 
-TEST(GameplayFormulaTest, PricesRiseByATenthAndAreRoundedDown) {
+TEST(GameplayFormulaTest, PricesRiseByATenthAreRoundedDownAndNeverOverflow) {
     EXPECT_EQ(GameplayFormula::GetUpgradePrice(100, 3), 130);
     EXPECT_EQ(GameplayFormula::GetUpgradePrice(7, 5), 10);
+    EXPECT_EQ(GameplayFormula::GetUpgradePrice(100, INT32_MAX), INT32_MAX);
+    EXPECT_EQ(GameplayFormula::GetUpgradePrice(100, -20), 0);
 }
 
 }  // namespace
