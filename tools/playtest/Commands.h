@@ -14,6 +14,8 @@ void AddGameCommands(CommandTable& commands);
 void AddBattleCommands(CommandTable& commands);
 /// What is built but switched off: gift packs and the gift edition's wheel.
 void AddDormantCommands(CommandTable& commands);
+/// How fast the game draws and how much memory it holds.
+void AddMeasureCommands(CommandTable& commands);
 
 /// Puts the calendar on the virtual clock, from that moment on.
 void SetClock(const std::string& localTime);
@@ -25,6 +27,7 @@ inline CommandTable AllCommands() {
     AddGameCommands(commands);
     AddBattleCommands(commands);
     AddDormantCommands(commands);
+    AddMeasureCommands(commands);
     return commands;
 }
 

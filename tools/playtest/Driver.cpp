@@ -41,7 +41,12 @@ Driver::~Driver() {
 
 void Driver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        RunFrame(1.f / framesPerSecond);
+        const auto frame = [] { RunFrame(1.f / framesPerSecond); };
+        if (frameWrapper) {
+            frameWrapper(frame);
+        } else {
+            frame();
+        }
         CheckFaults();
         if (Time().frameCount % framesBetweenTextChecks == 0) CheckTexts();
     }

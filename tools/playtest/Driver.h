@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <mutex>
 #include <optional>
@@ -30,12 +31,18 @@ public:
     /// No fault has been logged, and no label in sight shows a missing text.
     void CheckHealth();
 
+    /// Runs every frame from now on in place of running it straight, until it is set to null. It must run the frame
+    /// it is given once; it may time it, or draw after it.
+    using FrameWrapper = std::function<void(FunctionRef<void()> frame)>;
+    void WrapFrames(FrameWrapper wrapper) { frameWrapper = std::move(wrapper); }
+
 private:
     void CheckFaults();
 
     std::ostream& output;
     std::mutex faultMutex;
     std::optional<std::string> firstFault;
+    FrameWrapper frameWrapper;
 };
 
 }  // namespace Ember::Playtest

@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "engine/base/Log.h"
@@ -19,6 +22,28 @@ void Premultiply(std::span<uint8_t> rgba) {
             rgba[channel] = static_cast<uint8_t>((rgba[channel] * alpha + 127) / 255);
         }
     }
+}
+
+/// The picture at half the size, each pixel the mean of the four it covers. An odd last row or column is dropped, as
+/// the sizes of smaller levels are rounded down.
+Bitmap Halved(const Bitmap& picture) {
+    Bitmap half(glm::max(picture.size / 2, Int2(1)));
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, picture.size.x - 1), right = std::min(2 * x + 1, picture.size.x - 1);
+            const int low = std::min(2 * y, picture.size.y - 1), high = std::min(2 * y + 1, picture.size.y - 1);
+            const std::array corners{picture.At(left, low), picture.At(right, low), picture.At(left, high),
+                                     picture.At(right, high)};
+            const auto mean = [&](uint8_t Bitmap::Pixel::*channel) {
+                int sum = 2;  // Rounds to nearest.
+                for (const Bitmap::Pixel& corner : corners) sum += corner.*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Bitmap::Pixel::r), mean(&Bitmap::Pixel::g), mean(&Bitmap::Pixel::b),
+                             mean(&Bitmap::Pixel::a)};
+        }
+    }
+    return half;
 }
 
 }  // namespace
@@ -83,11 +108,15 @@ void Texture::UploadFile() const {
     Bitmap bitmap = Bitmap::ReadPng(file);
     bitmap.FlipVertically();
     Premultiply({&bitmap.pixels.front().r, bitmap.pixels.size() * sizeof(Bitmap::Pixel)});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    // The smaller levels are made here: a software rasteriser takes up to tens of milliseconds to make them itself, in
+    // the frame in which the picture is first drawn.
+    for (int level = 0; level <= Bitmap::reductions; ++level) {
+        if (level > 0) bitmap = Halved(bitmap);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Bitmap::reductions);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::UploadRows(int first, int end) const {

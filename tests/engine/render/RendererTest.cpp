@@ -144,6 +144,28 @@ TEST_F(RendererTest, ATextureShowsUpdatesMadeAfterItWasDrawn) {
     EXPECT_THAT(picture.At(10, 90), Shows(Colors::black));
 }
 
+// Columns of red and blue a pixel wide, drawn at about a quarter of their size: every pixel is their mean, not one
+// colour or stripes of both, and not the black of a picture whose smaller levels are missing.
+TEST_F(RendererTest, APictureFromAFileBlendsItsColoursWhenDrawnSmall) {
+    Bitmap stripes({100, 100});
+    for (int y = 0; y < stripes.size.y; ++y) {
+        for (int x = 0; x < stripes.size.x; ++x)
+            stripes.At(x, y) = x % 2 ? Bitmap::Pixel{0, 0, 255, 255} : Bitmap::Pixel{255, 0, 0, 255};
+    }
+    const auto file = playerFolder.Path() / "stripes.png";
+    stripes.WritePng(file);
+    const Texture picture(stripes.size, file);
+
+    constexpr float side = 24;
+    overlay.Add({{{{0, 0}, {0, 0}, Colors::white},
+                  {{side, 0}, {1, 0}, Colors::white},
+                  {{side, side}, {1, 1}, Colors::white},
+                  {{0, side}, {0, 1}, Colors::white}}},
+                &picture);
+    const Bitmap screen = Renderer::Capture();
+    for (int x = 1; x < side - 1; ++x) EXPECT_THAT(screen.At(x, 100 - side / 2), Shows(Color{0.5f, 0, 0.5f})) << x;
+}
+
 TEST_F(RendererTest, APackedSpriteKeepsItsEdgesAtAnySize) {
     SceneObject& object = SceneObject::Create("White");
     const Sprite* white = Square(object, Colors::white, SortingLayer::Default).sprite = Sprite::Get("ui/white");
