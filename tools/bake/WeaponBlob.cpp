@@ -249,7 +249,7 @@ private:
         const auto base = node.Find("extends");
         if (!base) return node;
         node.AcceptUnread();
-        const DataNode whole = node.Over(Inherit(SharedNamed(*base).node, depth + 1));
+        DataNode whole = node.Over(Inherit(SharedNamed(*base).node, depth + 1));
         whole["extends"].AcceptUnread();
         return whole;
     }
