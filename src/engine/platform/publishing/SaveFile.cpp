@@ -94,6 +94,7 @@ void SaveFile::Run(const std::stop_token& stop) {
         }
         if (stop.stop_requested()) return;
 
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a due document or one to try again wakes the writer
         std::string document = *std::exchange(waiting, std::nullopt);
         const bool wasFailing = failing;
         due = false;
