@@ -42,15 +42,15 @@ void Play(const Window::Settings& settings) {
 int main(int argc, char** argv) {
     using namespace Ember;
 
-    CLI::App app("Emberfield: one rider, weapons that fire themselves, and a horde that closes in.");
-    std::string dataFolder;
-    std::string size = "540x960";
-    app.set_version_flag("--version", "Emberfield " + Application::Version());
-    app.add_option("--data-dir", dataFolder, "Keep the save and the preferences in this folder")->type_name("DIR");
-    app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        CLI::App app("Emberfield: one rider, weapons that fire themselves, and a horde that closes in.");
+        std::string dataFolder;
+        std::string size = "540x960";
+        app.set_version_flag("--version", "Emberfield " + Application::Version());
+        app.add_option("--data-dir", dataFolder, "Keep the save and the preferences in this folder")->type_name("DIR");
+        app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+        CLI11_PARSE(app, argc, argv);
+
         if (!dataFolder.empty()) Paths::SetPlayerFolder(dataFolder);
         Play({.title = "Emberfield", .size = Screen::ParseSize(size)});
         return EXIT_SUCCESS;

@@ -102,7 +102,7 @@ bool Exist(std::string_view key) {
 
 std::string Get(std::string_view key) {
     if (key.empty()) return "null";
-    if (!Exist(key)) return fmt::format(" {}{}}}] ", missingKeyMark, key);
+    if (!instance || !instance->mapping.contains(key)) return fmt::format(" {}{}}}] ", missingKeyMark, key);
     const std::string& text = instance->mapping.find(key)->second;
     return instance->language == "jap" ? std::string(japaneseFontTag) + text : text;
 }

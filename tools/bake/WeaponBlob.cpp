@@ -249,30 +249,30 @@ private:
         const auto base = node.Find("extends");
         if (!base) return node;
         node.AcceptUnread();
-        const DataNode whole = node.Over(Inherit(SharedNamed(*base).node, depth + 1));
+        DataNode whole = node.Over(Inherit(SharedNamed(*base).node, depth + 1));
         whole["extends"].AcceptUnread();
         return whole;
     }
 
     DataNode Describe(int index, const DataNode& node, int depth) {
         Skill& skill = skills[index];
-        skill.node = Inherit(node, depth);
-        skill.onHit = DescribeStage(skill, "onHit", depth);
-        skill.onInterval = DescribeStage(skill, "onInterval", depth);
-        skill.onEnd = DescribeStage(skill, "onEnd", depth);
-        return *skill.node;
+        const DataNode& whole = skill.node.emplace(Inherit(node, depth));
+        skill.onHit = DescribeStage(skill.name, whole, "onHit", depth);
+        skill.onInterval = DescribeStage(skill.name, whole, "onInterval", depth);
+        skill.onEnd = DescribeStage(skill.name, whole, "onEnd", depth);
+        return whole;
     }
 
-    Stage DescribeStage(const Skill& skill, std::string_view key, int depth) {
-        Stage stage{skill.node->Find(key)};
-        if (stage.node && stage.node->IsString()) stage.node = (*skill.node)[stage.node->As<std::string>()];
+    Stage DescribeStage(const std::string& skillName, const DataNode& skillNode, std::string_view key, int depth) {
+        Stage stage{skillNode.Find(key)};
+        if (stage.node && stage.node->IsString()) stage.node = skillNode[stage.node->As<std::string>()];
         const auto then = stage.node ? stage.node->Find("then") : std::nullopt;
         if (!then) return stage;
         for (const auto& [name, subSkill] : then->Members()) {
             if (subSkill.IsString()) {
                 stage.subSkills.push_back(SharedNamed(subSkill).index);
             } else {
-                stage.subSkills.push_back(Reserve(fmt::format("{}.{}", skill.name, name)));
+                stage.subSkills.push_back(Reserve(fmt::format("{}.{}", skillName, name)));
                 Describe(stage.subSkills.back(), subSkill, depth + 1);
             }
         }
@@ -286,6 +286,7 @@ private:
 
     void WriteSkill(int index, SkillData& record) {
         const Skill& skill = skills[index];
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every skill is described as soon as it is numbered
         const DataNode& node = *skill.node;
         record.id = index;
         record.debugName = std::string_view(skill.name).substr(0, FixedString128::capacity);

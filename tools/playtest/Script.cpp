@@ -45,7 +45,7 @@ Arguments::Arguments(std::string_view line) : rest(Trimmed(WithoutComment(line))
 
 std::string Arguments::Word() {
     if (IsEmpty()) throw Failure("an argument is missing");
-    const std::string word(rest.substr(0, rest.find_first_of(blanks)));
+    std::string word(rest.substr(0, rest.find_first_of(blanks)));
     rest = Trimmed(rest.substr(word.size()));
     return word;
 }

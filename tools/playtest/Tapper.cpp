@@ -198,7 +198,8 @@ private:
     void HoldOrLift() {
         if (held) {
             Note("lift");
-            Input::PointerUp(*std::exchange(held, std::nullopt), secondFinger);
+            Input::PointerUp(*held, secondFinger);
+            held.reset();
         } else {
             Input::PointerDown(held.emplace(ChooseTarget("hold")), secondFinger);
         }

@@ -81,11 +81,11 @@ bool Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Plays Emberfield from a script, on a virtual clock and as fast as it can.");
-    Options options;
-    Declare(app, options);
-    CLI11_PARSE(app, argc, argv);
     try {
+        CLI::App app("Plays Emberfield from a script, on a virtual clock and as fast as it can.");
+        Options options;
+        Declare(app, options);
+        CLI11_PARSE(app, argc, argv);
         return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';

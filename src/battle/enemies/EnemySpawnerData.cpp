@@ -17,7 +17,7 @@ using WarningType = EnemySpawnerData::WarningType;
 constexpr float forever = 1e9f;
 
 std::string ReadEnemyAddress(const DataNode& name) {
-    const std::string address = "enemies/" + name.As<std::string>();
+    std::string address = "enemies/" + name.As<std::string>();
     if (address.size() > FixedString64::capacity) name.Fail("the name is too long");
     return address;
 }

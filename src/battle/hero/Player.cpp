@@ -146,6 +146,7 @@ void Player::RoleFlash() {
 }
 
 Routine Player::Blink() {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the time blinked so far, not a count of frames
     for (float seconds = 0; seconds < blinkSeconds; seconds += Time().deltaTime) {
         SetOpacity(std::lerp(blinkLeastAlpha, 1.f, std::abs(std::sin(blinkRate * seconds))));
         co_await NextFrame();

@@ -73,24 +73,25 @@ void DropOrbGenerateSystem::OnUpdate() {
     if (!world.HasSingleton<PlayerComponent>()) return;
     CheckAndLoadOrbPrefab();
     if (!dropOrbPrefabKeys) return;
+    const auto& keys = *dropOrbPrefabKeys;
 
     const CommandWriter commands = world.beginInitialization.CreateCommandBuffer();
     MakeRoom(commands, coinCommands.Count(), coinsOutOfView, coinsInView,
              [](const CoinOrbComponent& coin) { return coin.coinCount <= 1; });
     coinCommands.ForEach([&](Entity command, const CoinOrbCreateCommand& coin) {
-        const Entity prefab = PrefabOf(coin.dropId);
+        const Entity prefab = PrefabOf(keys, coin.dropId);
         if (prefab) Fulfil(commands, command, prefab, coin.position, CoinOrbComponent{coin.coinCount}, freshDropWait);
     });
     itemCommands.ForEachStructural([&](Entity command, DropOrbCreateCommand item) {
         onDropCreated(item.dropId, item.realPosition);
-        const Entity prefab = PrefabOf(item.dropId);
+        const Entity prefab = PrefabOf(keys, item.dropId);
         if (prefab) Fulfil(commands, command, prefab, item.position, DropOrbComponent{item.dropId}, freshDropWait);
     });
 }
 
-Entity DropOrbGenerateSystem::PrefabOf(int dropId) const {
-    const auto key = dropOrbPrefabKeys->find(dropId);
-    if (key == dropOrbPrefabKeys->end()) {
+Entity DropOrbGenerateSystem::PrefabOf(const std::map<int, FixedString64>& keys, int dropId) const {
+    const auto key = keys.find(dropId);
+    if (key == keys.end()) {
         Log::Error("dropKeys donesn't Contains dropId({})", dropId);
         return {};
     }

@@ -32,7 +32,7 @@ private:
     void OnCreate() override { CheckAndLoadOrbPrefab(); }
     void OnUpdate() override;
     /// Logs why, when it gives the null entity.
-    Entity PrefabOf(int dropId) const;
+    Entity PrefabOf(const std::map<int, FixedString64>& keys, int dropId) const;
 
     std::optional<std::map<int, FixedString64>> dropOrbPrefabKeys;
     Query<const CoinOrbCreateCommand> coinCommands = Select();

@@ -50,7 +50,7 @@ void AdAndPurchase::LoadGame() {
     });
 }
 
-void AdAndPurchase::PlayeRewardAd(BehaviourTrack track, Action finishAc, Action /*faildAc*/,
+void AdAndPurchase::PlayeRewardAd(BehaviourTrack track, Action finishAc, const Action& /*faildAc*/,
                                   std::string_view /*roleInfo*/) {
     Log::Warning("埋点:{}", NameOf(track));
     Track(fmt::format("ad_click{}", PlayerData().adAllClick));

@@ -34,7 +34,7 @@ public:
 
     /// Counts the advert for today's task and shows it. `finishAc` runs only if it is watched to the end, some
     /// frames later: capture handles in it. The channel reports no failure, so `faildAc` never runs.
-    static void PlayeRewardAd(BehaviourTrack track, Action finishAc, Action faildAc = {},
+    static void PlayeRewardAd(BehaviourTrack track, Action finishAc, const Action& faildAc = {},
                               std::string_view roleInfo = {});
     static bool IsRewardAdReady() { return true; }
     /// Adverts were removed for good, or one of the two cards that remove them is running.

@@ -121,7 +121,7 @@ requires std::is_arithmetic_v<Number> Json Write(Number number) {
 
 /// By way of its shortest text, or 0.1f would be stored as 0.10000000149011612.
 Json Write(float number) {
-    return std::isfinite(number) ? *TextUtil::Parse<double>(fmt::to_string(number)) : 0.0;
+    return std::isfinite(number) ? TextUtil::Parse<double>(fmt::to_string(number)).value_or(0.0) : 0.0;
 }
 
 Json Write(const std::string& text) {

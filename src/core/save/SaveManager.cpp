@@ -54,14 +54,15 @@ SaveManager& SaveManager::Instance() {
 }
 
 SaveData& SaveManager::PlayerData() {
-    Require(HasPlayerData(), "the save document has been loaded");
+    if (!playerData) FailPrecondition("the save document has been loaded");
     return *playerData;
 }
 
 void SaveManager::SaveData() {
-    if (PlayerData().version == 0) return GameCommon::LogError("存档数据为空", /*editor=*/true);
-    ++playerData->saveTime;
-    playerData->version = CurrentVersion;
+    SaveNS::SaveData& document = PlayerData();
+    if (document.version == 0) return GameCommon::LogError("存档数据为空", /*editor=*/true);
+    ++document.saveTime;
+    document.version = CurrentVersion;
     AdAndPurchase::SaveGame();
 }
 
@@ -85,11 +86,12 @@ bool SaveManager::TryChangeDimonds(int dimond, bool isSave) {
 }
 
 uint64_t SaveManager::AddSkillNumber(uint64_t skillNumber) {
-    AddCapped(PlayerData().ekPoint, skillNumber);
-    AddCapped(playerData->dailyTaskKill, static_cast<int>(skillNumber));
-    Log::Info("击杀怪物总数:{}", playerData->ekPoint);
+    SaveNS::SaveData& document = PlayerData();
+    AddCapped(document.ekPoint, skillNumber);
+    AddCapped(document.dailyTaskKill, static_cast<int>(skillNumber));
+    Log::Info("击杀怪物总数:{}", document.ekPoint);
     SaveData();
-    return playerData->ekPoint;
+    return document.ekPoint;
 }
 
 void SaveManager::SetLanguage(std::string_view language) {

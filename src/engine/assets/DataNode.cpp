@@ -33,6 +33,7 @@ struct DuplicateRefuser {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the json tree throws, if it runs out of memory while freeing
 struct DataNode::Document {
     std::string fileName;
     Json root;

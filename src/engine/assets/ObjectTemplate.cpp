@@ -100,10 +100,10 @@ void ObjectTemplate::Build(SceneObject& object, const DataNode& description) {
 
 std::shared_ptr<SceneObject> ObjectTemplate::CreatePattern() const {
     const Handle<SceneObject> holder = SceneRuntime::Instance().CreateDormantRoot(address);
-    const std::shared_ptr<SceneObject> pattern(&holder->CreateChild(std::filesystem::path(address).filename()),
-                                               [holder](SceneObject*) {
-                                                   if (holder) holder->DestroyImmediate();
-                                               });
+    std::shared_ptr<SceneObject> pattern(&holder->CreateChild(std::filesystem::path(address).filename()),
+                                         [holder](SceneObject*) {
+                                             if (holder) holder->DestroyImmediate();
+                                         });
     Build(*pattern, description);
     return pattern;
 }

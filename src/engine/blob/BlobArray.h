@@ -24,7 +24,7 @@ public:
     bool HasIndex(int index) const { return index >= 0 && index < count; }
 
     const T* begin() const {
-        return empty() ? nullptr : reinterpret_cast<const T*>(reinterpret_cast<uintptr_t>(this) + offset);
+        return empty() ? nullptr : reinterpret_cast<const T*>(reinterpret_cast<const std::byte*>(this) + offset);
     }
     const T* end() const { return begin() + count; }
     const T& operator[](int index) const {

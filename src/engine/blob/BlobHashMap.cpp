@@ -24,8 +24,9 @@ int BucketCountFor(int entryCount) {
     return count;
 }
 
+/// `halfPV` is at least 1: a built map has two buckets or more, and a lookup checks before it hashes.
 int BucketOf(int key, int halfPV) {
-    return halfPV + key % halfPV;
+    return halfPV + key % halfPV;  // NOLINT(clang-analyzer-core.DivideZero): never 0, as above
 }
 
 /// Every chain stays among the entries, and together they visit no more than there are: so none is a loop.

@@ -93,6 +93,7 @@ void ParallelFor(int count, int grain, FunctionRef<void(int, int)> body) {
         tbb::parallel_for(tbb::blocked_range<int>(0, count, grain), [](const auto& range) { RunRange(range); });
     });
     toCaller.Arrive();
+    pool.body = nullptr;
 }
 
 void SetAlwaysFork(bool always) {

@@ -19,7 +19,7 @@ void Begin(ReplaceStep step) {
 
 /// Puts `contents` on the disk next to `file`, ready to be renamed over it.
 fs::path WriteBeside(const fs::path& file, std::string_view contents) {
-    const fs::path temporary = file.string() + ".tmp";
+    fs::path temporary = file.string() + ".tmp";
     Begin(ReplaceStep::Create);
     FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     Begin(ReplaceStep::Write);

@@ -51,7 +51,7 @@ void PaintSliced(const Brush& brush, const Rect& rect, float scale) {
     }
 }
 
-/// A fan of triangles, each within one eighth of the turn so that none goes round a corner.
+/// A fan of triangles, each within one eighth of the turn so that none goes round a corner. `turns` lies in (0, 1).
 void PaintSector(const Brush& brush, const Rect& rect, float turns, bool counterClockwise) {
     constexpr float eighth = 1.f / 8;
     const auto onRim = [&](float turn) {
@@ -60,7 +60,9 @@ void PaintSector(const Brush& brush, const Rect& rect, float turns, bool counter
         return brush.At(glm::mix(rect.min, rect.max, spot), spot);
     };
     const QuadList::Vertex hub = brush.At(rect.Centre(), Vec2(0.5f));
-    for (float from = 0; from < turns; from += eighth) {
+    const int slices = static_cast<int>(std::ceil(turns / eighth));
+    for (int slice = 0; slice < slices; ++slice) {
+        const float from = static_cast<float>(slice) * eighth;
         QuadList::Vertex first = onRim(from);
         QuadList::Vertex second = onRim(std::min(from + eighth, turns));
         if (!counterClockwise) std::swap(first, second);

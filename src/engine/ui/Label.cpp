@@ -109,10 +109,12 @@ Color Label::InkAt(const Letter& letter, float height) const {
 }
 
 Node Text(std::string text, const TextStyle& style) {
-    return Box().Size(defaultWidth, style.size * TextLayout::lineHeight).With<Label>([=](Label& label) {
-        label.SetStyle(style);
-        label.SetText(text);
-    });
+    return Box()
+        .Size(defaultWidth, style.size * TextLayout::lineHeight)
+        .With<Label>([text = std::move(text), style](Label& label) {
+            label.SetStyle(style);
+            label.SetText(text);
+        });
 }
 
 }  // namespace Ember

@@ -132,21 +132,22 @@ Node Clickable(Node node) {
 }
 
 Node SliderBar(Node track, Node fill, Node knob) {
-    return Touchable(std::move(track)).With<Slider>([fill, knob = Touchable(std::move(knob))](Slider& slider) {
-        slider.fill = BuildPart<Image>(fill, slider);
-        slider.knob = BuildPart<RectTransform>(knob, slider);
-        slider.SetValueWithoutNotify(0);
-    });
+    return Touchable(std::move(track))
+        .With<Slider>([fill = std::move(fill), knob = Touchable(std::move(knob))](Slider& slider) {
+            slider.fill = BuildPart<Image>(fill, slider);
+            slider.knob = BuildPart<RectTransform>(knob, slider);
+            slider.SetValueWithoutNotify(0);
+        });
 }
 
 Node TextField(Node background, Node label) {
-    return Touchable(std::move(background)).With<InputField>([label](InputField& field) {
+    return Touchable(std::move(background)).With<InputField>([label = std::move(label)](InputField& field) {
         field.label = BuildPart<Label>(label, field);
     });
 }
 
 Node Stick(Node base, Node knob) {
-    return Touchable(Box().Fill()).With<Joystick>([base, knob](Joystick& stick) {
+    return Touchable(Box().Fill()).With<Joystick>([base = std::move(base), knob = std::move(knob)](Joystick& stick) {
         stick.base = BuildPart<RectTransform>(base, stick);
         stick.knob = BuildPart<RectTransform>(knob, *stick.base);
     });
@@ -158,11 +159,12 @@ Node Scroller(Node content, Direction direction) {
 
 Node List(Node cell, float cellSize, Direction direction, float padding) {
     Require(cellSize > 0, "a list's cells have a size");
-    return ScrollWindow<ListView>(Box().Size(0, 0), direction).With<ListView>([=](ListView& list) {
-        list.cellTemplate = cell;
-        list.cellSize = cellSize;
-        list.padding = padding;
-    });
+    return ScrollWindow<ListView>(Box().Size(0, 0), direction)
+        .With<ListView>([cell = std::move(cell), cellSize, padding](ListView& list) {
+            list.cellTemplate = cell;
+            list.cellSize = cellSize;
+            list.padding = padding;
+        });
 }
 
 Node ScrollTrack(Node thumb, float thickness) {

@@ -98,6 +98,7 @@ bool IsOffered(const CouldGiftOne& pack, GiftType type) {
     const int64_t now = GameCommon::TimeToTimesTamp(Calendar::Now());
     if (now < pack.starttime || now > pack.endtime) return false;
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a text always has a first part
     const auto meetsCondition = CouldGiftCondition(*Part(pack.extradata, ';', 0));
     if (!meetsCondition) throw Malformed{};
     const auto packType = static_cast<GiftType>(Parse<int>(Part(pack.extradata, ';', 1)));

@@ -27,6 +27,7 @@ int GoldWheel::GoldOf(int prize) const {
 std::optional<int> GoldWheel::Draw(bool costsSpin, Random& random) {
     if (prizesLeft.empty() || (costsSpin && adDoubleNumber <= 0)) return std::nullopt;
     std::vector<int> weightList;
+    weightList.reserve(prizesLeft.size());
     for (const int prize : prizesLeft) weightList.push_back(weight[prize]);
     const int prize = prizesLeft.at(UIHelper::GetRandomIndexLinear(weightList, random));
 

@@ -32,8 +32,9 @@ const ChestTerms& TermsOf(EquipChest chest) {
 /// Nothing unless the last advert was today.
 std::optional<TimeSpan> SinceLastAdvert(const ChestTerms& terms) {
     const std::string& stored = PlayerData().*terms.lastAdvert;
-    if (!IsToday(stored)) return std::nullopt;
-    return Calendar::Now() - *DateTime::Parse(stored);
+    const auto last = DateTime::Parse(stored);
+    if (!last || !IsToday(stored)) return std::nullopt;
+    return Calendar::Now() - *last;
 }
 
 RolledChest Open(EquipChest chest, std::string eventPrefix) {

@@ -126,6 +126,7 @@ Node BattleUIManager::HeroBars() {
 
 Node BattleUIManager::ActiveSkills() {
     std::vector<Node> slots;
+    slots.reserve(activeSkillSlots);
     for (int slot = 0; slot < activeSkillSlots; ++slot) slots.push_back(Make<ActiveSkill>().Bind(FIELD(skillList)));
     return Column(18).BottomRight(margin, 120).Children(std::move(slots));
 }

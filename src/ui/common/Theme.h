@@ -93,7 +93,7 @@ Node TapArea();
 Node AdButton(std::string key, BehaviourTrack track, std::string_view face = Face::teal);
 /// The same in battle, where clicks are reported. Once adverts are removed its mark says so, and it wiggles in the
 /// animator state `shakeState`, if one is named.
-Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent, std::string shakeState = "");
+Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent, const std::string& shakeState = "");
 /// A pill, 280 by 72, with a currency's icon and a label.
 Node CurrencyChip(std::string_view icon, bool withPlus = false);
 /// A button, 300 by 104, that stands on a plate's top edge. See `ShowSelected`.

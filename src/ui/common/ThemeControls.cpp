@@ -71,12 +71,13 @@ Node AdButton(std::string key, BehaviourTrack track, std::string_view face) {
     });
 }
 
-Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent, std::string shakeState) {
-    Node button = AdButton(std::move(key), track).With<AdvertButton>([clickEvent, shakeState](AdvertButton& advert) {
-        advert.clickEvent = clickEvent;
-        advert.followsRemoveAd = true;
-        advert.removedState = shakeState;
-    });
+Node BattleAdButton(std::string key, BehaviourTrack track, std::string clickEvent, const std::string& shakeState) {
+    Node button = AdButton(std::move(key), track)
+                      .With<AdvertButton>([clickEvent = std::move(clickEvent), shakeState](AdvertButton& advert) {
+                          advert.clickEvent = clickEvent;
+                          advert.followsRemoveAd = true;
+                          advert.removedState = shakeState;
+                      });
     return shakeState.empty() ? button : std::move(button).Then(Clip(shakeState, Motion::Wiggle()));
 }
 

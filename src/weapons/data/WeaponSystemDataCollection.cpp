@@ -7,7 +7,7 @@
 namespace Ember::Velkor::DOTSWeaponSystem {
 
 // The records are read in place, so their layout is the file format.
-#define PIN(Record, field, position) static_assert(offsetof(Record, field) == position)
+#define PIN(Record, field, position) static_assert(offsetof(Record, field) == (position))
 static_assert(sizeof(WeaponSystemDataCollection) == 120);
 PIN(WeaponSystemDataCollection, weaponData, 8);
 PIN(WeaponSystemDataCollection, skillData, 16);

@@ -37,6 +37,7 @@ void DOTSParticleTrail::OnDestroy() {
 }
 
 int DOTSParticleTrail::FindFreeSlot() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the pool is made on waking, before the host is registered
     const int slot = pool->GetIndex();
     return slot == IndexQueue16::errorIndex ? noSlot : slot;
 }

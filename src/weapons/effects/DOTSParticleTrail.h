@@ -28,6 +28,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the pool is made on waking, before the host is registered
     IndexBitmap16& Pool() override { return *pool; }
     int FindFreeSlot() override;
     void StartTrail(int slot) override;

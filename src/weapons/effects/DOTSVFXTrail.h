@@ -40,8 +40,10 @@ private:
     void Awake() override;
     void OnDestroy() override { Registry::Remove(*this); }
 
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): the pool is made on waking, before the host is registered
     IndexBitmap16& Pool() override { return *pool; }
     int FindFreeSlot() override { return pool->GetIndex(); }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     void StartTrail(int slot) override;
 
     std::optional<IndexPool16> pool;

@@ -20,9 +20,9 @@ void DOTSWeaponParticlePlaySystem::OnUpdate(const WeaponSystemDataCollection& da
                                    const Rotation& rotation) {
         const int id = command.particleID;
         if (!IsRequested(id)) return Request(id, data.vfxData[id].address.View());
-        if (TryPlay(id, position.value, rotation.value) || (command.maxTolerateDelay -= Time().deltaTime) < 0) {
-            world.Destroy(entity);
-        }
+        if (TryPlay(id, position.value, rotation.value)) return world.Destroy(entity);
+        command.maxTolerateDelay -= Time().deltaTime;
+        if (command.maxTolerateDelay < 0) world.Destroy(entity);
     });
 }
 

@@ -4,11 +4,12 @@ namespace Ember::Velkor::DOTSWeaponSystem {
 
 void DOTSWeaponBattleRecordFlushSystem::OnUpdate() {
     if (recordQuery.IsEmpty()) return;
-    if (damageRecordCallback) ReportDamage();
+    ReportDamage();
     recordQuery.DestroyAll();
 }
 
 void DOTSWeaponBattleRecordFlushSystem::ReportDamage() {
+    if (!damageRecordCallback) return;
     positions.clear();
     records.clear();
     damageQuery.ForEach([&](const Translation& position, const DOTSWeaponDamageRecord& record) {

@@ -50,7 +50,9 @@ void LocalPublishingService::AskAboutUnreadableSave(DocumentCheck isValid, std::
 }
 
 void LocalPublishingService::HandOverUpload() {
-    if (lastUpload) saveFile.Write(*std::exchange(lastUpload, std::nullopt));
+    if (!lastUpload) return;
+    saveFile.Write(std::move(*lastUpload));
+    lastUpload.reset();
 }
 
 void LocalPublishingService::Flush() {

@@ -41,7 +41,9 @@ bool SetAside(const fs::path& file) {
 }  // namespace
 
 SaveFile::SaveFile(fs::path path)
-    : file(std::move(path)), backup(file.string() + ".bak"), writer([this](std::stop_token stop) { Run(stop); }) {}
+    : file(std::move(path)),
+      backup(file.string() + ".bak"),
+      writer([this](const std::stop_token& stop) { Run(stop); }) {}
 
 SaveFile::~SaveFile() {
     Flush();
@@ -81,7 +83,7 @@ bool SaveFile::IsFailing() const {
     return failing;
 }
 
-void SaveFile::Run(std::stop_token stop) {
+void SaveFile::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     const auto isDue = [this] { return due; };
     while (true) {
@@ -92,6 +94,7 @@ void SaveFile::Run(std::stop_token stop) {
         }
         if (stop.stop_requested()) return;
 
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a due document or one to try again wakes the writer
         std::string document = *std::exchange(waiting, std::nullopt);
         const bool wasFailing = failing;
         due = false;

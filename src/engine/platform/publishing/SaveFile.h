@@ -40,7 +40,7 @@ public:
     bool IsFailing() const;
 
 private:
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
     bool TryReplace(const std::string& document, bool logFailure) const;
 
     const std::filesystem::path file;

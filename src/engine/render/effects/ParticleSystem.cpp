@@ -137,7 +137,7 @@ void ParticleSystem::LateUpdate() {
     Move(seconds);
     if (emitting) RunEmitter(seconds);
     if (onUpdateParticles) onUpdateParticles(particles);
-    if (settings.trail) UpdateTrails(seconds);
+    if (settings.trail) UpdateTrails(seconds, *settings.trail);
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
@@ -192,15 +192,15 @@ void ParticleSystem::Move(float seconds) {
     }
 }
 
-void ParticleSystem::UpdateTrails(float seconds) {
-    for (Ribbon& trail : fadingTrails) trail.Advance(seconds, *settings.trail);
+void ParticleSystem::UpdateTrails(float seconds, const RibbonStyle& style) {
+    for (Ribbon& trail : fadingTrails) trail.Advance(seconds, style);
     std::erase_if(fadingTrails, [](const Ribbon& trail) { return trail.IsEmpty(); });
 
     const Mat4 toWorld = SimulationToWorld();
     for (Particle& particle : particles) {
-        particle.trail.Advance(seconds, *settings.trail);
+        particle.trail.Advance(seconds, style);
         particle.trail.Extend(toWorld * Vec4(particle.position, 1));
-        if (particle.age >= particle.lifetime) fadingTrails.push_back(std::move(particle.trail));
+        if (particle.age >= particle.lifetime) fadingTrails.push_back(particle.trail);
     }
 }
 

@@ -107,7 +107,7 @@ private:
     /// Null when the system is full.
     Particle* Spawn();
     void Move(float seconds);
-    void UpdateTrails(float seconds);
+    void UpdateTrails(float seconds, const RibbonStyle& style);
     Mat4 SimulationToWorld() const;
 
     std::vector<Particle> particles;

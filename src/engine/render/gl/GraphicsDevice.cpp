@@ -20,7 +20,7 @@ int currentContext = 0;
 
 /// GL takes offsets into a buffer as pointers.
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the form GL asks for
 }
 
 GLuint BindNewBuffer(GLenum target) {

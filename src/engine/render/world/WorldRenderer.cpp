@@ -30,6 +30,7 @@ std::vector<const WorldRenderer*> WorldRenderer::InDrawingOrder() {
         size_t index;
     };
     std::vector<Entry> entries;
+    entries.reserve(runningRenderers.size());
     for (const WorldRenderer* renderer : runningRenderers) {
         const Sorted& group = renderer->Place();
         const auto first = &group == renderer ? entries.end() : std::ranges::find(entries, &group, &Entry::group);
@@ -40,6 +41,7 @@ std::vector<const WorldRenderer*> WorldRenderer::InDrawingOrder() {
                       [](const Entry& one) { return std::tie(one.place, one.firstOfGroup, one.inGroup, one.index); });
 
     std::vector<const WorldRenderer*> ordered;
+    ordered.reserve(entries.size());
     for (const Entry& entry : entries) ordered.push_back(runningRenderers[entry.index]);
     return ordered;
 }

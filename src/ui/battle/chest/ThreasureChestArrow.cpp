@@ -54,6 +54,7 @@ void ThreasureChestArrow::SetPos(std::span<const Vec3> targetPoses) {
 
 void ThreasureChestArrow::UpDateArrow() {
     std::vector<Vec3> targets;
+    targets.reserve(targeDictionary.size());
     for (const auto& [id, pos] : targeDictionary) targets.push_back(pos);
     SetPos(targets);
 }

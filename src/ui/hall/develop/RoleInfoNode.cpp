@@ -108,6 +108,7 @@ void RoleInfoNode::ShowPage(const Component& page, Component* slot) {
     const RoleDevelopPanel& screen = Screen();
     const std::array<Component*, 3> pages{screen.roleNode.Get(), screen.equipNode.Get(), screen.skillNode.Get()};
     for (Component* each : pages) each->SetActive(each == &page);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the layout binds all four slots
     for (EquipItem* each : EquipSlots()) each->SetFrame(each == slot);
     for (const Handle<SkillItem>& each : skillItem) each->SetFrame(each.Get() == slot);
     selectedSlot = slot;

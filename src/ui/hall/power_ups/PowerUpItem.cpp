@@ -69,6 +69,7 @@ void PowerUpItem::SetAnimLevel() {
 
 Node PowerUpItem::Layout() {
     std::vector<Node> pips;
+    pips.reserve(pipCount);
     for (int i = 0; i < pipCount; ++i) pips.push_back(Icon(levelDarkSp, 34).Bind(FIELD(levelImgArray)));
     return Clickable(Card())
         .Size(224, 197)

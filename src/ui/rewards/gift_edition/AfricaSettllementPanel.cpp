@@ -116,18 +116,18 @@ void AfricaSettllementPanel::InitSlots(bool costsSpin) {
     spin = Spin{icons, WheelChase(static_cast<int>(icons.size()), static_cast<int>(restingPlace))};
     AllowButtons(false);
     ShowSpinsLeft();
-    MoveLight();
+    MoveLight(spin->LitIcon());
 }
 
 void AfricaSettllementPanel::Update() {
     if (!spin || !spin->chase.Advance(Time().deltaTime)) return;
-    MoveLight();
-    if (spin->chase.HasStopped()) EndSpin();
+    MoveLight(spin->LitIcon());
+    if (spin->chase.HasStopped()) EndSpin(spin->LitIcon());
 }
 
-void AfricaSettllementPanel::MoveLight() {
-    for (int i = 0; i < std::ssize(RewardDrawIcons); ++i) RewardDrawIcons[i]->SetSelected(i == spin->LitIcon());
-    PointAt(spin->LitIcon());
+void AfricaSettllementPanel::MoveLight(int lit) {
+    for (int i = 0; i < std::ssize(RewardDrawIcons); ++i) RewardDrawIcons[i]->SetSelected(i == lit);
+    PointAt(lit);
     AudioManager::PlaySound("Drawing");
 }
 
@@ -135,8 +135,7 @@ void AfricaSettllementPanel::PointAt(int icon) {
     needle->localRotation = RotationZ(glm::radians(-degreesPerPrize * static_cast<float>(icon)));
 }
 
-void AfricaSettllementPanel::EndSpin() {
-    const int prize = spin->LitIcon();
+void AfricaSettllementPanel::EndSpin(int prize) {
     spin.reset();
     RewardDrawIcons[prize]->ShowWon(true);
     AllowButtons(true);

@@ -63,9 +63,10 @@ private:
     void SetData();
     void ShowRun();
     void ShowSpinsLeft();
-    void MoveLight();
+    void MoveLight(int lit);
     void PointAt(int icon);
-    void EndSpin();
+    /// Pays `prize`, the icon on which the spin came to rest.
+    void EndSpin(int prize);
     void AllowButtons(bool allowed);
 
     Node RunSummary();

@@ -8,6 +8,7 @@ using namespace Theme;
 Node GiftCard::GoodsRow() {
     constexpr int slots = 5;
     std::vector<Node> goods;
+    goods.reserve(slots);
     for (int i = 0; i < slots; ++i) goods.push_back(Make<GiftItem>(124.f).Bind(FIELD(giftItems)));
     return Row(10).Children(std::move(goods));
 }

@@ -20,7 +20,7 @@ using namespace Theme;
 constexpr Color unreachedTint = Color::Hex(0xBDB6CC);
 
 std::string RewardText(const Reward& reward) {
-    const std::string name = RewardName(reward);
+    std::string name = RewardName(reward);
     switch (reward.rewardType) {
         case RewardType::Coin: return fmt::format("{}:{}", Strings::Get("UI_Gold"), reward.rewardValue);
         case RewardType::Diamond: return fmt::format("{}:{}", Strings::Get("UI_Diamond"), reward.rewardValue);
