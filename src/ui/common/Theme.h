@@ -20,6 +20,8 @@ namespace Ember::Theme {
 Node PopUp(Node title, Vec2 size, std::vector<Node> content);
 /// The same with a close button on its corner.
 Node PopUp(Node title, Vec2 size, Field<Handle<Button>> closeButton, std::vector<Node> content);
+/// A question with two answers side by side beneath its text: `text` and the two buttons are placed, not styled.
+Node Question(Node title, Vec2 size, Node text, Node leftAnswer, Node rightAnswer);
 /// A page of the hall, whose background and currency bar stay in sight. `content` has all below the title:
 /// at least 1000 by 1600.
 Node Page(Node title, Field<Handle<Button>> backButton, std::vector<Node> content);

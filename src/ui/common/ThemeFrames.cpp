@@ -86,6 +86,16 @@ Node PopUp(Node title, Vec2 size, Field<Handle<Button>> closeButton, std::vector
     });
 }
 
+Node Question(Node title, Vec2 size, Node text, Node leftAnswer, Node rightAnswer) {
+    constexpr float answerWidth = 384;
+    return PopUp(std::move(title), size,
+                 {
+                     std::move(text).Fill(20, 0, 20, 150),
+                     std::move(leftAnswer).BottomLeft(0, 0).Width(answerWidth),
+                     std::move(rightAnswer).BottomRight(0, 0).Width(answerWidth),
+                 });
+}
+
 Node Page(Node title, Field<Handle<Button>> backButton, std::vector<Node> content) {
     return Frame({Box()
                       .Named(windowName)
